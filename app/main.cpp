@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("zelvane");
-    return 0;
+#include "app/HeadlessHost.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    return App::HeadlessHost::Main(arguments, std::cout, std::cerr);
 }

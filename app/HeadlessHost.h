@@ -1,0 +1,29 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace App {
+
+// The program without a window: loads the content, boots the Bootstrap scene on a
+// simulated clock, runs the asked number of frames with the console echoed, quits the
+// application (saving preferences), and prints a one-line summary.
+class HeadlessHost {
+public:
+    static constexpr const char* kFirstScene = "Bootstrap";
+    static constexpr const char* kDataFolderName = "zelvane-data";
+
+    // The whole program: parses the arguments (without the program name) and runs.
+    // Returns the exit code: 0 when the run completed, 2 for bad options, a missing content
+    // folder or broken content. The host's own messages go to `out` and `err`.
+    static int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+    static int Run(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
+
+    // $XDG_DATA_HOME/zelvane-data, else ~/.local/share/zelvane-data, else ./zelvane-data.
+    static std::string DefaultDataFolder();
+};
+
+}  // namespace App

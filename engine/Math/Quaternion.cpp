@@ -1,0 +1,232 @@
+#include "engine/Math/Quaternion.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
+
+// The quaternion of an orthonormal basis given as matrix columns (right, up, forward).
+Quaternion FromBasis(const Vector3& right, const Vector3& up, const Vector3& forward) {
+    const float m00 = right.x, m10 = right.y, m20 = right.z;
+    const float m01 = up.x, m11 = up.y, m21 = up.z;
+    const float m02 = forward.x, m12 = forward.y, m22 = forward.z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return Quaternion::Normalize(q);
+}
+
+Vector3 AnyPerpendicular(const Vector3& v) {
+    const Vector3 helper = Mathf::Abs(v.x) < 0.9f ? Vector3::right() : Vector3::up();
+    return Vector3::Cross(v, helper).normalized();
+}
+
+// Degrees wrapped into [0, 360).
+float WrapDegrees(double degrees) {
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped < 0.0) {
+        wrapped += 360.0;
+    }
+    const float result = static_cast<float>(wrapped);
+    return result >= 360.0f ? 0.0f : result;
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(float x, float y, float z) {
+    const float hx = x * Mathf::Deg2Rad * 0.5f;
+    const float hy = y * Mathf::Deg2Rad * 0.5f;
+    const float hz = z * Mathf::Deg2Rad * 0.5f;
+    const Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
+    const Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
+    const Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};
+    // z is applied first, then x, then y.
+    return qy * qx * qz;
+}
+
+Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
+    const Vector3 unit = axis.normalized();
+    if (unit.sqrMagnitude() == 0.0f) {
+        return identity();
+    }
+    const float half = angle * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+    const Vector3 f = forward.normalized();
+    if (f.sqrMagnitude() == 0.0f) {
+        return identity();
+    }
+    Vector3 right = Vector3::Cross(up, f);
+    if (right.sqrMagnitude() < 1e-12f) {
+        // up gives no roll reference: take the shortest turn from the z axis.
+        return FromToRotation(Vector3::forward(), f);
+    }
+    right = right / right.magnitude();
+    return FromBasis(right, Vector3::Cross(f, right), f);
+}
+
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
+    const Vector3 a = from.normalized();
+    const Vector3 b = to.normalized();
+    if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) {
+        return identity();
+    }
+    const float dot = Vector3::Dot(a, b);
+    if (dot < -1.0f + 1e-6f) {
+        const Vector3 axis = AnyPerpendicular(a);
+        return {axis.x, axis.y, axis.z, 0.0f};  // half a turn
+    }
+    const Vector3 c = Vector3::Cross(a, b);
+    return Normalize({c.x, c.y, c.z, 1.0f + dot});
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    Quaternion end = b;
+    float dot = Dot(a, b);
+    if (dot < 0.0f) {  // the shorter arc
+        end = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
+    if (dot > 0.9995f) {
+        return LerpUnclamped(a, end, t);
+    }
+    const float theta = std::acos(Mathf::Min(dot, 1.0f));
+    const float sinTheta = std::sin(theta);
+    const float wa = std::sin((1.0f - t) * theta) / sinTheta;
+    const float wb = std::sin(t * theta) / sinTheta;
+    return Normalize(
+        {a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb});
+}
+
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    const float wa = 1.0f - t;
+    const float wb = t * sign;
+    return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
+}
+
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
+    const float angle = Angle(from, to);
+    if (angle == 0.0f) {
+        return to;
+    }
+    return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
+}
+
+Quaternion Quaternion::Inverse(const Quaternion& rotation) {
+    const float sqrLength = Dot(rotation, rotation);
+    if (sqrLength == 0.0f) {
+        return identity();
+    }
+    const float k = 1.0f / sqrLength;
+    return {-rotation.x * k, -rotation.y * k, -rotation.z * k, rotation.w * k};
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+    const float dot = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
+    return dot > 0.999999f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::Normalize(const Quaternion& q) {
+    const float length = std::sqrt(Dot(q, q));
+    if (!(length > 1e-20f) || !std::isfinite(length)) {
+        return identity();
+    }
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    // Read the angles off the rotation matrix R = Ry * Rx * Rz, in double precision.
+    const Quaternion q = Normalize(*this);
+    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    const double m12 = 2.0 * (qy * qz - qx * qw);
+    double ax, ay, az;
+    if (std::abs(m12) < 1.0 - 1e-7) {
+        ax = std::asin(-m12);
+        ay = std::atan2(2.0 * (qx * qz + qy * qw), 1.0 - 2.0 * (qx * qx + qy * qy));
+        az = std::atan2(2.0 * (qx * qy + qz * qw), 1.0 - 2.0 * (qx * qx + qz * qz));
+    } else {
+        // Looking straight up or down: z and y turn about the same axis; put it all in y.
+        ax = m12 < 0.0 ? 3.14159265358979323846 / 2.0 : -3.14159265358979323846 / 2.0;
+        ay = std::atan2(-2.0 * (qx * qz - qy * qw), 1.0 - 2.0 * (qy * qy + qz * qz));
+        az = 0.0;
+    }
+    return {WrapDegrees(ax * kRad2Deg), WrapDegrees(ay * kRad2Deg), WrapDegrees(az * kRad2Deg)};
+}
+
+void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
+    const Quaternion q = Normalize(*this);
+    const float w = Mathf::Clamp(q.w, -1.0f, 1.0f);
+    angle = 2.0f * std::acos(w) * Mathf::Rad2Deg;
+    const float s = std::sqrt(1.0f - w * w);
+    axis = s < 1e-6f ? Vector3::right() : Vector3{q.x / s, q.y / s, q.z / s};
+}
+
+float& Quaternion::operator[](int index) {
+    switch (index) {
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw std::out_of_range("Invalid Quaternion index " + std::to_string(index));
+    }
+}
+
+float Quaternion::operator[](int index) const {
+    return const_cast<Quaternion&>(*this)[index];
+}
+
+std::string Quaternion::ToString() const {
+    return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w);
+}
+
+Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
+    const float x2 = rotation.x * 2.0f, y2 = rotation.y * 2.0f, z2 = rotation.z * 2.0f;
+    const float xx = rotation.x * x2, yy = rotation.y * y2, zz = rotation.z * z2;
+    const float xy = rotation.x * y2, xz = rotation.x * z2, yz = rotation.y * z2;
+    const float wx = rotation.w * x2, wy = rotation.w * y2, wz = rotation.w * z2;
+    return {(1.0f - (yy + zz)) * point.x + (xy - wz) * point.y + (xz + wy) * point.z,
+            (xy + wz) * point.x + (1.0f - (xx + zz)) * point.y + (yz - wx) * point.z,
+            (xz - wy) * point.x + (yz + wx) * point.y + (1.0f - (xx + yy)) * point.z};
+}
+
+std::ostream& operator<<(std::ostream& out, const Quaternion& q) {
+    return out << q.ToString();
+}
+
+}  // namespace Engine

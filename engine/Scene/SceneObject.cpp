@@ -1,0 +1,187 @@
+#include "engine/Scene/SceneObject.h"
+
+#include <string>
+
+#include "engine/Core/Exception.h"
+#include "engine/Scene/LayerMask.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneWorld.h"
+#include "engine/Scene/Transform.h"
+
+namespace Engine {
+
+std::shared_ptr<SceneObject> SceneObject::Create(std::string name, Transform* parent) {
+    if (parent != nullptr && (parent->IsDestroyed() || !parent->isAttached())) {
+        throw ArgumentException("SceneObject::Create: the parent of '" + name + "' is destroyed");
+    }
+    auto object = std::make_shared<SceneObject>(Passkey{}, std::move(name));
+    auto transform = std::make_shared<Transform>();
+    transform->_owner = object;
+    transform->SetName(object->name());
+    transform->_sequence = SceneWorld::Instance().NextSequence();
+    object->_transform = transform.get();
+    object->_components.push_back(std::move(transform));
+    if (parent != nullptr) {
+        parent->_children.push_back(object);
+        object->_transform->_parent = parent;
+    } else {
+        SceneWorld& world = SceneWorld::Instance();
+        world.AddRoot(world.CreationScene(), object);
+    }
+    return object;
+}
+
+SceneObject::SceneObject(Passkey, std::string name) : Object(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetName(std::string name) {
+    for (const auto& component : _components) {
+        component->Object::SetName(name);
+    }
+    Object::SetName(std::move(name));
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (!LayerMask::IsValidLayer(layer)) {
+        throw ArgumentException("SetLayer: layer " + std::to_string(layer) + " of '" + name() +
+                                "' is outside 0..31");
+    }
+    _layer = layer;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    if (!_activeSelf || _suspended || IsDestroyed()) {
+        return false;
+    }
+    if (const SceneObject* parent = parentObject()) {
+        return parent->activeInHierarchy();
+    }
+    return _scene != nullptr && _scene->isLoaded();
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active || IsDestroyed()) {
+        return;
+    }
+    _activeSelf = active;
+    SceneWorld::Instance().RefreshSubtree(*this);
+}
+
+Scene* SceneObject::scene() const {
+    const SceneObject* object = this;
+    while (const SceneObject* parent = object->parentObject()) {
+        object = parent;
+    }
+    return object->_scene;
+}
+
+SceneObject* SceneObject::parentObject() const {
+    Transform* parent = _transform->parent();
+    return parent != nullptr ? &parent->sceneObject() : nullptr;
+}
+
+Component* SceneObject::AddComponent(std::shared_ptr<Component> component) {
+    if (!component) {
+        throw ArgumentException("AddComponent: null component for '" + name() + "'");
+    }
+    if (dynamic_cast<Transform*>(component.get()) != nullptr) {
+        throw ArgumentException("AddComponent: '" + name() + "' already has a Transform");
+    }
+    if (component->isAttached() || component->IsDestroyed()) {
+        throw ArgumentException("AddComponent: the component is already attached or destroyed");
+    }
+    Component* raw = component.get();
+    AttachComponent(std::move(component));
+    return raw;
+}
+
+void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
+    if (IsDestroyed()) {
+        throw InvalidOperationException("AddComponent: '" + name() + "' is destroyed");
+    }
+    component->_owner = std::static_pointer_cast<SceneObject>(shared_from_this());
+    component->Object::SetName(name());
+    Component& added = *component;
+    _components.push_back(std::move(component));
+    SceneWorld::Instance().Register(added);
+    if (_destroyPending) {
+        added._destroyPending = true;
+    }
+    added.RefreshLifecycle();
+}
+
+bool SceneObject::VisitSubtreeErased(bool includeInactive,
+                                     const std::function<bool(const SceneObject&)>& visit) const {
+    if (!includeInactive && !activeInHierarchy()) {
+        return true;
+    }
+    if (!visit(*this)) {
+        return false;
+    }
+    for (const auto& child : _transform->_children) {
+        if (!child->VisitSubtreeErased(includeInactive, visit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SceneObject* SceneObject::Find(const std::string& name) {
+    SceneWorld& world = SceneWorld::Instance();
+    SceneObject* found = nullptr;
+    auto search = [&](const Scene& scene) {
+        for (const auto& root : scene.GetRootGameObjects()) {
+            root->VisitSubtree(false, [&](const SceneObject& object) {
+                if (object.name() == name) {
+                    found = const_cast<SceneObject*>(&object);
+                }
+                return found == nullptr;
+            });
+            if (found != nullptr) {
+                return;
+            }
+        }
+    };
+    for (const auto& scene : world.scenes()) {
+        search(*scene);
+        if (found != nullptr) {
+            return found;
+        }
+    }
+    if (Scene* keep = world.dontDestroyOnLoadScene()) {
+        search(*keep);
+    }
+    return found;
+}
+
+namespace {
+template <class Send>
+void SendToAwoken(SceneObject& object, Send send) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    auto components = object.components();
+    for (const auto& component : components) {
+        send(*component);
+    }
+}
+}  // namespace
+
+void SceneObject::SendTriggerEnter(Collider& other) {
+    SendToAwoken(*this, [&](Component& component) {
+        if (component._awoken && !component.IsDestroyed() && !component._destroyPending) {
+            SceneWorld::Guarded([&] { component.OnTriggerEnter(other); });
+        }
+    });
+}
+
+void SceneObject::SendTriggerExit(Collider& other) {
+    SendToAwoken(*this, [&](Component& component) {
+        if (component._awoken && !component.IsDestroyed() && !component._destroyPending) {
+            SceneWorld::Guarded([&] { component.OnTriggerExit(other); });
+        }
+    });
+}
+
+}  // namespace Engine

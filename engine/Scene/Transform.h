@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math/Quaternion.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Scene/Component.h"
+
+namespace Engine {
+
+class SceneObject;
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a SceneObject, relative to its parent, and the
+// hierarchy: the parent and the ordered children (a Transform owns its children's objects).
+// World values are recomputed from the parent chain on every query, so they are always
+// current. World position and direction queries are exact for any parent chain, non-uniform
+// scale included; lossyScale (and so a world-pose-keeping SetParent's scale) is exact when
+// rotations and non-uniform scales do not mix axes.
+class Transform final : public Component {
+public:
+    Transform();
+    ~Transform() override;
+
+    // ---- local pose (relative to the parent) ----
+    const Vector3& localPosition() const noexcept { return _localPosition; }
+    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    const Quaternion& localRotation() const noexcept { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+    const Vector3& localScale() const noexcept { return _localScale; }
+    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& euler);
+    void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    // ---- world pose ----
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& euler);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // The world scale, read back.
+    Vector3 lossyScale() const;
+
+    // World axes of this transform.
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    // Turns the transform so its forward axis points along the direction (up kept as world up).
+    void SetForward(const Vector3& direction);
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    // Euler angles in degrees (z, then x, then y).
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
+
+    // ---- space conversions ----
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    // Direction: rotation only (length kept).
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    // Vector: rotation and scale, no translation.
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    // ---- hierarchy ----
+    Transform* parent() const noexcept { return _parent; }
+    // Moves this object under `parent` (null: a root of its current scene), as the last child.
+    // worldPositionStays keeps the world pose by adjusting the local one; otherwise the local
+    // pose is kept. Refuses (logging an error) a parent inside this object's own subtree.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const noexcept { return static_cast<int>(_children.size()); }
+    // Throws ArgumentException out of range.
+    Transform& GetChild(int index) const;
+    // Position among the siblings (the scene's roots for a root object).
+    int GetSiblingIndex() const;
+    // Clamped to the sibling range.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by name or by a path of names ("Body/Wing"), or null.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    // Makes every child a root of this object's scene (world pose kept).
+    void DetachChildren();
+
+    // Nothing authored beyond the pose: the pose is copied by Instantiate itself.
+    void Visit(FieldVisitor& visitor) override;
+
+private:
+    friend class SceneObject;
+    friend class SceneWorld;
+
+    std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
+    Vector3 ParentStretchAlongOwnAxes() const;
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one();
+    Transform* _parent = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> _children;
+};
+
+}  // namespace Engine

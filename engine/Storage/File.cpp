@@ -1,0 +1,155 @@
+#include "engine/Storage/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "engine/Storage/IOException.h"
+
+namespace Engine {
+namespace {
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
+    throw IOException(what + " '" + path + "': " + Reason(error));
+}
+
+// Closes the descriptor and removes the temporary file unless released.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : _path(std::move(path)) {}
+    ~TemporaryFile() {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+        if (!_released) {
+            ::unlink(_path.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return _path; }
+    int fd() const { return _fd; }
+    void SetFd(int fd) { _fd = fd; }
+    int Close() {
+        int result = ::close(_fd);
+        _fd = -1;
+        return result;
+    }
+    void Release() { _released = true; }
+
+private:
+    std::string _path;
+    int _fd = -1;
+    bool _released = false;
+};
+
+// Makes the rename itself durable; failure here does not undo a completed replace.
+void SyncFolderOf(const std::string& path) {
+    auto folder = std::filesystem::path(path).parent_path();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::string File::ReadAllText(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        Fail("Cannot read", path, EISDIR);
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Fail("Cannot read", path, errno != 0 ? errno : ENOENT);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        Fail("Cannot read", path, EIO);
+    }
+    return text.str();
+}
+
+bool File::Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+void File::Delete(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        Fail("Cannot delete", path, errno);
+    }
+}
+
+void File::Move(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        throw IOException("Cannot move '" + from + "' to '" + to + "': " + Reason(errno));
+    }
+}
+
+std::string File::TemporaryPathFor(const std::string& path) {
+    // Hidden, beside the target, named after it and the process. Long names are cut so the
+    // temporary name stays within the file system's limit whenever the target's does.
+    constexpr std::size_t kMaxStem = 200;
+    auto target = std::filesystem::path(path);
+    auto stem = target.filename().string().substr(0, kMaxStem);
+    auto name = "." + stem + "." + std::to_string(::getpid()) + ".tmp";
+    return (target.parent_path() / name).string();
+}
+
+void File::WriteAllTextAtomic(const std::string& path, const std::string& text) {
+    // One writer at a time in this process, so the temporary name is never shared.
+    static std::mutex writing;
+    std::lock_guard lock(writing);
+    TemporaryFile temporary(TemporaryPathFor(path));
+    // A temporary left by a crashed run is overwritten; a link there is not followed.
+    int fd = ::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        int error = errno;
+        temporary.Release();  // nothing was created
+        Fail("Cannot write", path, error);
+    }
+    temporary.SetFd(fd);
+
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("Cannot write", path, errno);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::fsync(fd) != 0) {
+        Fail("Cannot flush", path, errno);
+    }
+    if (temporary.Close() != 0) {
+        Fail("Cannot write", path, errno);
+    }
+    if (::rename(temporary.path().c_str(), path.c_str()) != 0) {
+        Fail("Cannot replace", path, errno);
+    }
+    temporary.Release();
+    SyncFolderOf(path);
+}
+
+}  // namespace Engine

@@ -1,0 +1,81 @@
+#include "engine/UI/RectTransform.h"
+
+#include "engine/Scene/SceneObject.h"
+#include "engine/Serialization/ComponentRegistry.h"
+#include "engine/Serialization/FieldVisitor.h"
+#include "engine/UI/Screen.h"
+
+namespace Engine {
+
+namespace {
+Vector2 Mul(const Vector2& a, const Vector2& b) {
+    return {a.x * b.x, a.y * b.y};
+}
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+    if (!isAttached()) {
+        return nullptr;
+    }
+    auto* parent = sceneObject().parentObject();
+    return parent == nullptr ? nullptr : parent->GetComponent<RectTransform>();
+}
+
+Rect RectTransform::ParentWorldRect() const {
+    if (auto* parent = parentRect()) {
+        return parent->WorldRect();
+    }
+    return Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+Rect RectTransform::rect() const {
+    const Rect parent = ParentWorldRect();
+    const Vector2 size = Mul(_anchorMax - _anchorMin, parent.size()) + _sizeDelta;
+    return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
+}
+
+Rect RectTransform::WorldRect() const {
+    const Rect parent = ParentWorldRect();
+    const Vector2 anchorArea = Mul(_anchorMax - _anchorMin, parent.size());
+    const Vector2 anchorMinPoint = parent.position() + Mul(_anchorMin, parent.size());
+    const Vector2 size = anchorArea + _sizeDelta;
+    const Vector2 pivotPoint = anchorMinPoint + Mul(anchorArea, _pivot) + _anchoredPosition;
+    return Rect(pivotPoint - Mul(_pivot, size), size);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return _anchoredPosition - Mul(_sizeDelta, _pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& value) {
+    const Vector2 offset = value - offsetMin();
+    _sizeDelta = _sizeDelta - offset;
+    _anchoredPosition = _anchoredPosition + Mul(offset, Vector2{1.0f - _pivot.x, 1.0f - _pivot.y});
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return _anchoredPosition + Mul(_sizeDelta, Vector2{1.0f - _pivot.x, 1.0f - _pivot.y});
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    const Vector2 offset = value - offsetMax();
+    _sizeDelta = _sizeDelta + offset;
+    _anchoredPosition = _anchoredPosition + Mul(offset, _pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(const Vector2& size) {
+    const Rect parent = ParentWorldRect();
+    _sizeDelta = size - Mul(_anchorMax - _anchorMin, parent.size());
+}
+
+void RectTransform::Visit(FieldVisitor& visitor) {
+    visitor("anchorMin", _anchorMin);
+    visitor("anchorMax", _anchorMax);
+    visitor("pivot", _pivot);
+    visitor("anchoredPosition", _anchoredPosition);
+    visitor("sizeDelta", _sizeDelta);
+}
+
+}  // namespace Engine
+
+ZELVANE_REGISTER_COMPONENT(Engine::RectTransform)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Math/Rect.h"
+#include "engine/Math/Vector2.h"
+#include "engine/Scene/Component.h"
+
+namespace Engine {
+
+// The rectangle of a UI element, laid out in its parent's rectangle (the parent object's
+// RectTransform, or the screen for a root UI object such as a canvas).
+//
+// Anchors (0..1 fractions of the parent rectangle) give the anchor area; the size is the
+// anchor area's size plus sizeDelta; the pivot (0..1 fractions of the own rectangle) is
+// placed at the anchor area's pivot point plus anchoredPosition. Units are canvas units,
+// which are screen pixels (the canvas scale factor is 1). Rotation and scale of the
+// Transform do not take part in the layout.
+class RectTransform final : public Component {
+public:
+    const Vector2& anchorMin() const noexcept { return _anchorMin; }
+    void SetAnchorMin(const Vector2& value) { _anchorMin = value; }
+    const Vector2& anchorMax() const noexcept { return _anchorMax; }
+    void SetAnchorMax(const Vector2& value) { _anchorMax = value; }
+    const Vector2& pivot() const noexcept { return _pivot; }
+    void SetPivot(const Vector2& value) { _pivot = value; }
+    const Vector2& anchoredPosition() const noexcept { return _anchoredPosition; }
+    void SetAnchoredPosition(const Vector2& value) { _anchoredPosition = value; }
+    const Vector2& sizeDelta() const noexcept { return _sizeDelta; }
+    void SetSizeDelta(const Vector2& value) { _sizeDelta = value; }
+
+    // Offsets of the rectangle's corners from the anchor area's corners.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(const Vector2& value);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(const Vector2& value);
+
+    // The size along both axes, setting sizeDelta for the current anchors.
+    void SetSizeWithCurrentAnchors(const Vector2& size);
+
+    // The rectangle in its own frame: the pivot at the origin.
+    Rect rect() const;
+    // The rectangle in screen space (origin at the bottom-left of the screen).
+    Rect WorldRect() const;
+    // The RectTransform of the parent object, or null.
+    RectTransform* parentRect() const;
+
+    void Visit(FieldVisitor& visitor) override;
+
+private:
+    // The parent's rectangle in screen space.
+    Rect ParentWorldRect() const;
+
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _anchoredPosition;
+    Vector2 _sizeDelta{100.0f, 100.0f};
+};
+
+}  // namespace Engine

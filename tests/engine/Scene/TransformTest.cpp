@@ -1,0 +1,182 @@
+#include "engine/Scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Exception.h"
+#include "engine/Math/Quaternion.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Scene/SceneObject.h"
+#include "tests/support/TestEngine.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Quaternion;
+using Engine::SceneObject;
+using Engine::Vector3;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << "actual " << actual << " expected " << expected;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << "actual " << actual << " expected " << expected;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << "actual " << actual << " expected " << expected;
+}
+
+void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
+    EXPECT_NEAR(std::abs(Quaternion::Dot(actual, expected)), 1.0f, 1e-5f) << actual << " vs " << expected;
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    TestEngine engine;
+};
+
+TEST_F(TransformTest, ChildWorldPoseFollowsRotatedScaledParent) {
+    auto parent = SceneObject::Create("parent");
+    parent->transform().SetPosition({1, 0, 0});
+    parent->transform().SetRotation(Quaternion::AngleAxis(90, Vector3::up()));
+    parent->transform().SetLocalScale({2, 2, 2});
+    auto child = SceneObject::Create("child", &parent->transform());
+    child->transform().SetLocalPosition({0, 0, 1});
+
+    // A quarter turn about up takes forward to right; scale 2 doubles the offset.
+    ExpectNear(child->transform().position(), {3, 0, 0});
+    ExpectNear(child->transform().forward(), Vector3::right());
+    ExpectNear(child->transform().lossyScale(), {2, 2, 2});
+}
+
+struct ParentCase {
+    const char* name;
+    Vector3 position;
+    Vector3 euler;
+    Vector3 scale;
+    // With a non-uniform parent scale the child's axes must line up with the parent's for
+    // the world scale to be representable (otherwise it is a skew).
+    Vector3 childEuler;
+};
+
+class SetParentKeepsWorldPose : public TransformTest, public ::testing::WithParamInterface<ParentCase> {};
+
+TEST_P(SetParentKeepsWorldPose, UnderRotatedAndScaledParents) {
+    const ParentCase& c = GetParam();
+    auto parent = SceneObject::Create("parent");
+    parent->transform().SetPosition(c.position);
+    parent->transform().SetEulerAngles(c.euler);
+    parent->transform().SetLocalScale(c.scale);
+    auto child = SceneObject::Create("child");
+    Engine::Transform& t = child->transform();
+    t.SetPosition({4, -2, 7});
+    t.SetRotation(Quaternion::Euler(c.childEuler));
+    t.SetLocalScale({1.5f, 1.5f, 1.5f});
+
+    t.SetParent(&parent->transform(), true);
+    ExpectNear(t.position(), {4, -2, 7});
+    ExpectSameRotation(t.rotation(), Quaternion::Euler(c.childEuler));
+    ExpectNear(t.lossyScale(), {1.5f, 1.5f, 1.5f});
+
+    t.SetParent(nullptr, true);
+    ExpectNear(t.position(), {4, -2, 7});
+    ExpectSameRotation(t.localRotation(), Quaternion::Euler(c.childEuler));
+    ExpectNear(t.localScale(), {1.5f, 1.5f, 1.5f});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetParentKeepsWorldPose,
+    ::testing::Values(ParentCase{"Identity", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {10, 20, 30}},
+                      ParentCase{"Rotated", {1, 2, 3}, {30, 45, 60}, {1, 1, 1}, {10, 20, 30}},
+                      ParentCase{"RotatedUniformScale", {-5, 0, 2}, {20, 90, 0}, {2, 2, 2}, {10, 20, 30}},
+                      ParentCase{"NonUniformScale", {0, 1, 0}, {0, 0, 0}, {2, 3, 0.5f}, {0, 0, 0}},
+                      ParentCase{
+                          "QuarterTurnNonUniformScale", {3, 0, 0}, {0, 90, 0}, {1, 4, 2}, {0, 180, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransformTest, SetParentWithoutKeepingWorldPoseKeepsLocalPose) {
+    auto parent = SceneObject::Create("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetLocalScale({2, 2, 2});
+    auto child = SceneObject::Create("child");
+    child->transform().SetLocalPosition({1, 0, 0});
+
+    child->transform().SetParent(&parent->transform(), false);
+    ExpectNear(child->transform().localPosition(), {1, 0, 0});
+    ExpectNear(child->transform().position(), {12, 0, 0});
+}
+
+TEST_F(TransformTest, PointsAndVectorsRoundTripThroughANestedNonUniformChain) {
+    auto a = SceneObject::Create("a");
+    a->transform().SetPosition({1, 2, 3});
+    a->transform().SetEulerAngles({0, 45, 0});
+    a->transform().SetLocalScale({2, 1, 3});
+    auto b = SceneObject::Create("b", &a->transform());
+    b->transform().SetLocalPosition({0, 1, 2});
+    b->transform().SetLocalEulerAngles({30, 0, 10});
+    b->transform().SetLocalScale({0.5f, 2, 1});
+    const Engine::Transform& t = b->transform();
+
+    const Vector3 point{0.3f, -1.2f, 4.0f};
+    ExpectNear(t.InverseTransformPoint(t.TransformPoint(point)), point);
+    ExpectNear(t.InverseTransformVector(t.TransformVector(point)), point);
+    ExpectNear(t.InverseTransformDirection(t.TransformDirection(point)), point);
+    ExpectNear(t.TransformPoint(Vector3::zero()), t.position());
+    EXPECT_NEAR(t.TransformDirection(point).magnitude(), point.magnitude(), 1e-4f);
+}
+
+TEST_F(TransformTest, SiblingIndexCanBeReadAndSet) {
+    auto parent = SceneObject::Create("parent");
+    std::vector<std::shared_ptr<SceneObject>> children;
+    for (const char* name : {"a", "b", "c"}) {
+        children.push_back(SceneObject::Create(name, &parent->transform()));
+    }
+    auto names = [&] {
+        std::string joined;
+        for (int i = 0; i < parent->transform().childCount(); ++i) {
+            joined += parent->transform().GetChild(i).name();
+        }
+        return joined;
+    };
+    EXPECT_EQ(children[2]->transform().GetSiblingIndex(), 2);
+
+    children[2]->transform().SetAsFirstSibling();
+    EXPECT_EQ(names(), "cab");
+    children[2]->transform().SetAsLastSibling();
+    EXPECT_EQ(names(), "abc");
+    children[0]->transform().SetSiblingIndex(1);
+    EXPECT_EQ(names(), "bac");
+    children[0]->transform().SetSiblingIndex(99);  // clamped
+    EXPECT_EQ(names(), "bca");
+    EXPECT_THROW(parent->transform().GetChild(3), Engine::ArgumentException);
+}
+
+TEST_F(TransformTest, RootObjectsHaveSiblingOrderInTheirScene) {
+    auto a = SceneObject::Create("a");
+    auto b = SceneObject::Create("b");
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(b->transform().GetSiblingIndex(), 0);
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, FindWalksChildNamesAndPaths) {
+    auto body = SceneObject::Create("Body");
+    auto wing = SceneObject::Create("Wing", &body->transform());
+    auto tip = SceneObject::Create("Tip", &wing->transform());
+    EXPECT_EQ(body->transform().Find("Wing"), &wing->transform());
+    EXPECT_EQ(body->transform().Find("Wing/Tip"), &tip->transform());
+    EXPECT_EQ(body->transform().Find("Tip"), nullptr);  // only direct children by a single name
+    EXPECT_EQ(body->transform().Find("Wing/Nose"), nullptr);
+}
+
+TEST_F(TransformTest, ParentingIntoOwnSubtreeIsRefusedAndLogged) {
+    auto parent = SceneObject::Create("parent");
+    auto child = SceneObject::Create("child", &parent->transform());
+    parent->transform().SetParent(&child->transform());
+    EXPECT_EQ(parent->transform().parent(), nullptr);
+    EXPECT_EQ(child->transform().parent(), &parent->transform());
+    EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Error, "SetParent"));
+}
+
+}  // namespace
+}  // namespace Testing
