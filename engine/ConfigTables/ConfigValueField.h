@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 #include <deque>
+#include <utility>
 
 #include "engine/ConfigTables/ConfigField.h"
 

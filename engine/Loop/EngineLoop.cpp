@@ -1,5 +1,7 @@
 #include "engine/Loop/EngineLoop.h"
 
+#include "engine/DI/ProjectContext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +77,8 @@ EngineLoop* EngineLoop::Current() {
 }
 
 void EngineLoop::ResetWorld() {
+    // Application-scope services go first: they may still hold scene objects.
+    DI::ProjectContext::Reset();
     SceneWorld::Instance().Reset();
     Tasks::TaskScheduler::Main().Clear();
     Time::state() = Time::State{};

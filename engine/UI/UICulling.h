@@ -3,10 +3,9 @@
 #include "engine/Core/Ref.h"
 #include "engine/Events/Event.h"
 #include "engine/Scene/Component.h"
+#include "engine/UI/RectTransform.h"
 
 namespace Engine {
-
-class RectTransform;
 
 // Watches a UI rectangle against a viewport rectangle (a scroll view's, say): visible while
 // their screen rectangles overlap (touching edges do not count). Setting either rectangle

@@ -27,14 +27,14 @@ float RandomExtensions::RangeFloat(Generator& random, float min, float max) {
 }
 
 ::Engine::Vector2 RandomExtensions::RangeVector2(Generator& random, const ::Engine::Vector2& min,
-                                               const ::Engine::Vector2& max) {
+                                                 const ::Engine::Vector2& max) {
     float x = RangeFloat(random, min.x, max.x);
     float y = RangeFloat(random, min.y, max.y);
     return {x, y};
 }
 
 ::Engine::Vector3 RandomExtensions::RangeVector3(Generator& random, const ::Engine::Vector3& min,
-                                               const ::Engine::Vector3& max) {
+                                                 const ::Engine::Vector3& max) {
     float x = RangeFloat(random, min.x, max.x);
     float y = RangeFloat(random, min.y, max.y);
     float z = RangeFloat(random, min.z, max.z);
@@ -43,8 +43,8 @@ float RandomExtensions::RangeFloat(Generator& random, float min, float max) {
 
 int RandomExtensions::RangeInt(Generator& random, int min, int max) {
     if (min > max) {
-        throw ::Engine::ArgumentException("RangeInt: min (" + std::to_string(min) + ") is greater than max (" +
-                                        std::to_string(max) + ").");
+        throw ::Engine::ArgumentException("RangeInt: min (" + std::to_string(min) +
+                                          ") is greater than max (" + std::to_string(max) + ").");
     }
     if (min == max) {
         return min;

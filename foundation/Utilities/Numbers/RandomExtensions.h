@@ -27,8 +27,10 @@ public:
     static float RangeFloat(Generator& random, float min, float max);
     static float RangeFloat01(Generator& random) { return RangeFloat(random, 0.0f, 1.0f); }
     // x drawn first, then y (then z).
-    static ::Engine::Vector2 RangeVector2(Generator& random, const ::Engine::Vector2& min, const ::Engine::Vector2& max);
-    static ::Engine::Vector3 RangeVector3(Generator& random, const ::Engine::Vector3& min, const ::Engine::Vector3& max);
+    static ::Engine::Vector2 RangeVector2(Generator& random, const ::Engine::Vector2& min,
+                                          const ::Engine::Vector2& max);
+    static ::Engine::Vector3 RangeVector3(Generator& random, const ::Engine::Vector3& min,
+                                          const ::Engine::Vector3& max);
     // A uniform integer in [min, max); min when min == max; ::Engine::ArgumentException when
     // min > max.
     static int RangeInt(Generator& random, int min, int max);

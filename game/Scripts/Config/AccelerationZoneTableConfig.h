@@ -83,6 +83,21 @@ public:
     static const AccelerationZoneTableConfig* GetTableConfig(std::string_view id) {
         return FindEntity([id](const AccelerationZoneTableConfig& row) { return row.name() == id; });
     }
+    // The same for the zone tuning id type (any value type whose string Id, possibly
+    // absent, names the row); an absent id finds nothing.
+    template <class TId>
+    requires requires(const TId& id) { id.Id == std::string(); }
+    static const AccelerationZoneTableConfig* GetTableConfig(const TId& id) {
+        return FindEntity([&id](const AccelerationZoneTableConfig& row) { return id.Id == row.name(); });
+    }
+    // One id per row built from its name, in table order, then TId::Invalid.
+    template <class TId>
+    static std::vector<TId> GetIds() {
+        std::vector<TId> ids;
+        ForEachEntity([&ids](const AccelerationZoneTableConfig& row) { ids.push_back(TId(row.name())); });
+        ids.push_back(TId::Invalid);
+        return ids;
+    }
 
     static Engine::ConfigTableSchema Schema() {
         return {

@@ -36,6 +36,16 @@ const std::map<std::string, std::vector<json>> kRows = {
      {{{"name", "clamp"}, {"MaxSpeedMultiplierRange", {{"x", 0.5}, {"y", 2.5}}}}}},
 };
 
+// Stands in for the zone tuning id: a value type over a possibly absent row name.
+struct ZoneId {
+    std::optional<std::string> Id;
+    static const ZoneId Invalid;
+    ZoneId() = default;
+    explicit ZoneId(std::string id) : Id(std::move(id)) {}
+    bool operator==(const ZoneId&) const = default;
+};
+const ZoneId ZoneId::Invalid{};
+
 class ConfigRowAccessorTest : public ::testing::Test {
 protected:
     Testing::ConsoleCapture _console;
@@ -81,6 +91,22 @@ TEST_F(ConfigRowAccessorTest, LooksUpRowsByNameIndexIdAndFilterInTableOrder) {
     std::vector<std::string> names;
     TrackConfig::ForEachEntity([&names](const TrackConfig& row) { names.push_back(row.AssetKey()); });
     EXPECT_EQ(names, (std::vector<std::string>{"", "first", "second"}));
+}
+
+TEST_F(ConfigRowAccessorTest, ZoneIdsListEveryRowAndEndWithInvalid) {
+    EXPECT_EQ(AccelerationZoneTableConfig::GetIds<ZoneId>(), std::vector<ZoneId>{ZoneId::Invalid})
+        << "empty table";
+
+    auto rows = kRows;
+    rows["AccelerationZoneTableConfig"] = {{{"name", "zone_a"}, {"ZoneLerpEnterDuration", 0.5}},
+                                           {{"name", "zone_b"}}};
+    ConfigTestDatabase::Scope zones(rows);
+    EXPECT_EQ(AccelerationZoneTableConfig::GetIds<ZoneId>(),
+              (std::vector<ZoneId>{ZoneId("zone_a"), ZoneId("zone_b"), ZoneId::Invalid}));
+    ASSERT_NE(AccelerationZoneTableConfig::GetTableConfig(ZoneId("zone_a")), nullptr);
+    EXPECT_FLOAT_EQ(AccelerationZoneTableConfig::GetTableConfig(ZoneId("zone_a"))->ZoneLerpEnterDuration(),
+                    0.5f);
+    EXPECT_EQ(AccelerationZoneTableConfig::GetTableConfig(ZoneId::Invalid), nullptr);
 }
 
 TEST_F(ConfigRowAccessorTest, FollowsRelationsBothWays) {

@@ -31,7 +31,7 @@ public:
     // The default value when the list is empty (nothing is drawn); else the element at
     // random(0, count).
     template <typename T, typename Random>
-        requires std::is_invocable_r_v<int, Random, int, int>
+    requires std::is_invocable_r_v<int, Random, int, int>
     static T RandomObject(const std::vector<T>& list, Random&& random) {
         if (list.empty()) {
             return T{};
@@ -52,7 +52,7 @@ public:
 
     // Fisher-Yates from the back: while k > 1, draw j = random(0, k), k -= 1, swap j and k.
     template <typename T, typename Random>
-        requires std::is_invocable_r_v<int, Random, int, int>
+    requires std::is_invocable_r_v<int, Random, int, int>
     static void Shuffle(std::vector<T>& list, Random&& random) {
         int k = static_cast<int>(list.size());
         while (k > 1) {
@@ -164,8 +164,8 @@ public:
 
     // Sets every element to `with`, with() or with(i), in index order.
     template <typename T, typename W>
-        requires std::is_convertible_v<const W&, T> || std::is_invocable_r_v<T, const W&> ||
-                 std::is_invocable_r_v<T, const W&, int>
+    requires std::is_convertible_v<const W&, T> || std::is_invocable_r_v<T, const W&> ||
+        std::is_invocable_r_v<T, const W&, int>
     static std::vector<T>& FillWith(std::vector<T>& array, const W& with) {
         for (std::size_t i = 0; i < array.size(); ++i) {
             array[i] = Produce<T>(with, static_cast<int>(i));
@@ -176,8 +176,8 @@ public:
     // A rectangular 2-D array (rows of equal length): element [i][j] = with, with() or
     // with(i, j), visited with j in the outer loop and i in the inner one.
     template <typename T, typename W>
-        requires std::is_convertible_v<const W&, T> || std::is_invocable_r_v<T, const W&> ||
-                 std::is_invocable_r_v<T, const W&, int, int>
+    requires std::is_convertible_v<const W&, T> || std::is_invocable_r_v<T, const W&> ||
+        std::is_invocable_r_v<T, const W&, int, int>
     static std::vector<std::vector<T>>& FillWith(std::vector<std::vector<T>>& array, const W& with) {
         std::size_t columns = array.empty() ? 0 : array.front().size();
         for (std::size_t j = 0; j < columns; ++j) {

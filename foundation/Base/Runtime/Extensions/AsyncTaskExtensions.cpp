@@ -8,8 +8,8 @@
 namespace KalvoraGames::Base {
 
 Engine::Task<> AsyncTaskExtensions::ToAsyncTask(std::shared_ptr<Engine::AsyncOperation> operation,
-                                                std::shared_ptr<IProgressReceiver> receiver, std::string message,
-                                                Engine::Tasks::PlayerLoopTiming timing,
+                                                std::shared_ptr<IProgressReceiver> receiver,
+                                                std::string message, Engine::Tasks::PlayerLoopTiming timing,
                                                 Engine::CancellationToken token) {
     if (!operation) {
         throw Engine::ArgumentException("ToAsyncTask: operation is null.");

@@ -19,10 +19,10 @@ public:
     // progress is checked at every run of `timing` and each new value p is reported as
     // Report(p, message) to the receiver (which may be null). The token ends the wait, not
     // the operation.
-    static Engine::Task<> ToAsyncTask(std::shared_ptr<Engine::AsyncOperation> operation,
-                                      std::shared_ptr<IProgressReceiver> receiver, std::string message,
-                                      Engine::Tasks::PlayerLoopTiming timing = Engine::Tasks::PlayerLoopTiming::Update,
-                                      Engine::CancellationToken token = {});
+    static Engine::Task<> ToAsyncTask(
+        std::shared_ptr<Engine::AsyncOperation> operation, std::shared_ptr<IProgressReceiver> receiver,
+        std::string message, Engine::Tasks::PlayerLoopTiming timing = Engine::Tasks::PlayerLoopTiming::Update,
+        Engine::CancellationToken token = {});
 };
 
 }  // namespace KalvoraGames::Base

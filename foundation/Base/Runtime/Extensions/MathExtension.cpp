@@ -44,7 +44,9 @@ float MathExtension::LerpClamp(float f0, float f1, float x0, float x1, float x) 
     return Lerp(f0, f1, x0, x1, x);
 }
 
-void MathExtension::Swap(float& a, float& b) { std::swap(a, b); }
+void MathExtension::Swap(float& a, float& b) {
+    std::swap(a, b);
+}
 
 int MathExtension::Sqr(int value) {
     auto u = static_cast<std::uint32_t>(value);

@@ -21,7 +21,9 @@ std::int32_t MathUtils::SecondsToMillis(float seconds) {
     return static_cast<std::int32_t>(millis);
 }
 
-bool MathUtils::Chance(float chance) { return Engine::Random::value() >= chance; }
+bool MathUtils::Chance(float chance) {
+    return Engine::Random::value() >= chance;
+}
 
 std::int64_t MathUtils::PositivePow(std::int64_t value, int power) {
     if (value < 2 || power == 1) {
@@ -52,11 +54,14 @@ float MathUtils::GetZAngle_0_360(const Engine::Vector3& fromVector3, const Engin
     return CorrectAngleTo_0_360(GetZAngle_0_360(toVector3, axisDir) - GetZAngle_0_360(fromVector3, axisDir));
 }
 
-float MathUtils::GetZAngle_0_360(float from, const Engine::Vector3& toVector3, const Engine::Vector3& axisDir) {
+float MathUtils::GetZAngle_0_360(float from, const Engine::Vector3& toVector3,
+                                 const Engine::Vector3& axisDir) {
     return CorrectAngleTo_0_360(GetZAngle_0_360(toVector3, axisDir) - from);
 }
 
-float MathUtils::AngleRotationsCount(float angle) { return std::floor(std::fabs(angle) / 360.0f); }
+float MathUtils::AngleRotationsCount(float angle) {
+    return std::floor(std::fabs(angle) / 360.0f);
+}
 
 float MathUtils::CorrectAngleTo_0_360(float angle) {
     // The exact remainder gives the same results as the whole-turn count for ordinary angles

@@ -39,7 +39,8 @@ public:
     static float GetZAngle_0_360(const Engine::Vector3& dir, const Engine::Vector3& axisDir);
     static float GetZAngle_0_360(const Engine::Vector3& fromVector3, const Engine::Vector3& toVector3,
                                  const Engine::Vector3& axisDir);
-    static float GetZAngle_0_360(float from, const Engine::Vector3& toVector3, const Engine::Vector3& axisDir);
+    static float GetZAngle_0_360(float from, const Engine::Vector3& toVector3,
+                                 const Engine::Vector3& axisDir);
     // floor(|angle| / 360).
     static float AngleRotationsCount(float angle);
     // Negative: (count + 1) * 360 + angle; at least 360: angle - count * 360; else unchanged

@@ -9,7 +9,9 @@
 namespace KalvoraGames::Base {
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) {
@@ -67,7 +69,9 @@ std::uint16_t StringExtension::ParseUShort(std::string_view text, std::uint16_t 
     return ParseWhole(text, value) ? value : defaultValue;
 }
 
-bool StringExtension::IsNullOrWhiteSpace(std::string_view text) { return Trim(text).empty(); }
+bool StringExtension::IsNullOrWhiteSpace(std::string_view text) {
+    return Trim(text).empty();
+}
 
 int StringExtension::IndexOf(std::string_view text, const std::function<bool(char)>& test) {
     for (std::size_t i = 0; i < text.size(); ++i) {

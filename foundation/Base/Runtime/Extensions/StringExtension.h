@@ -15,7 +15,8 @@ public:
 
     // source with its last occurrence of find replaced; source unchanged when find does not
     // occur (or is empty).
-    static std::string ReplaceLastOccurrence(std::string_view source, std::string_view find, std::string_view replace);
+    static std::string ReplaceLastOccurrence(std::string_view source, std::string_view find,
+                                             std::string_view replace);
 
     static float ParseFloat(std::string_view text, float defaultValue = 0.0f);
     static int ParseInt(std::string_view text, int defaultValue = 0);
@@ -24,7 +25,9 @@ public:
     static bool IsNullOrEmpty(const std::string* text) { return text == nullptr || text->empty(); }
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
     // Missing, empty or only white space.
-    static bool IsNullOrWhiteSpace(const std::string* text) { return text == nullptr || IsNullOrWhiteSpace(*text); }
+    static bool IsNullOrWhiteSpace(const std::string* text) {
+        return text == nullptr || IsNullOrWhiteSpace(*text);
+    }
     static bool IsNullOrWhiteSpace(std::string_view text);
 
     // The first / last index whose character passes the test; -1 when none does.

@@ -15,7 +15,8 @@ std::vector<const Engine::Transform*> RootDownChain(const Engine::Transform& tra
 
 }  // namespace
 
-std::string TransformExtension::BuildHierarchyName(const Engine::SceneObject& sceneObject, std::string_view separator) {
+std::string TransformExtension::BuildHierarchyName(const Engine::SceneObject& sceneObject,
+                                                   std::string_view separator) {
     std::string name;
     bool first = true;
     for (const Engine::Transform* t : RootDownChain(sceneObject.transform())) {

@@ -14,7 +14,8 @@ public:
     TransformExtension() = delete;
 
     // The names from the root down to the object, joined by separator ("Root/Child").
-    static std::string BuildHierarchyName(const Engine::SceneObject& sceneObject, std::string_view separator = "/");
+    static std::string BuildHierarchyName(const Engine::SceneObject& sceneObject,
+                                          std::string_view separator = "/");
     // A slash before each name from the root down ("/Root/Child").
     static std::string FullTransformName(const Engine::Transform& transform);
     // The topmost ancestor; null when the transform has no parent.

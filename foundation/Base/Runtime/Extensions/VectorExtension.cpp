@@ -12,13 +12,18 @@ float ClampComponent(float value, float a, float b) {
     return value > b ? b : value;
 }
 
-bool Near(float a, float b, float epsilon) { return std::fabs(a - b) < epsilon; }
+bool Near(float a, float b, float epsilon) {
+    return std::fabs(a - b) < epsilon;
+}
 
 }  // namespace
 
-float VectorExtension::MagnitudeXZ(const Engine::Vector3& v) { return std::sqrt(MagnitudeSqrXZ(v)); }
+float VectorExtension::MagnitudeXZ(const Engine::Vector3& v) {
+    return std::sqrt(MagnitudeSqrXZ(v));
+}
 
-void VectorExtension::AccelerateXY(Engine::Vector2& velocity, const Engine::Vector2& acceleration, float maxSpeed) {
+void VectorExtension::AccelerateXY(Engine::Vector2& velocity, const Engine::Vector2& acceleration,
+                                   float maxSpeed) {
     velocity += acceleration;
     float length = velocity.magnitude();
     if (length > maxSpeed) {
@@ -26,7 +31,8 @@ void VectorExtension::AccelerateXY(Engine::Vector2& velocity, const Engine::Vect
     }
 }
 
-void VectorExtension::AccelerateXZ(Engine::Vector3& velocity, const Engine::Vector3& acceleration, float maxSpeed) {
+void VectorExtension::AccelerateXZ(Engine::Vector3& velocity, const Engine::Vector3& acceleration,
+                                   float maxSpeed) {
     velocity += acceleration;
     float length = MagnitudeXZ(velocity);
     if (length > maxSpeed) {

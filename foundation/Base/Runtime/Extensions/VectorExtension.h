@@ -16,10 +16,16 @@ public:
     static Engine::Vector3 XY2XZ(const Engine::Vector2& v, float y = 0.0f) { return {v.x, y, v.y}; }
     static Engine::Vector2 ToVector2(const Engine::Vector3& v) { return {v.x, v.y}; }
     static Engine::Vector3 ToVector3(const Engine::Vector2& v) { return {v.x, v.y, 0.0f}; }
-    static Engine::Vector2 Divide(const Engine::Vector2& a, const Engine::Vector2& b) { return {a.x / b.x, a.y / b.y}; }
+    static Engine::Vector2 Divide(const Engine::Vector2& a, const Engine::Vector2& b) {
+        return {a.x / b.x, a.y / b.y};
+    }
 
-    static float DistanceSqr(const Engine::Vector3& p0, const Engine::Vector3& p1) { return (p1 - p0).sqrMagnitude(); }
-    static float DistanceSqr(const Engine::Vector2& p0, const Engine::Vector2& p1) { return (p1 - p0).sqrMagnitude(); }
+    static float DistanceSqr(const Engine::Vector3& p0, const Engine::Vector3& p1) {
+        return (p1 - p0).sqrMagnitude();
+    }
+    static float DistanceSqr(const Engine::Vector2& p0, const Engine::Vector2& p1) {
+        return (p1 - p0).sqrMagnitude();
+    }
 
     // |x| + |y| (+ |z|) > eps.
     static bool IsNotZero(const Engine::Vector3& v, float eps = 0.001f) {
@@ -50,10 +56,18 @@ public:
     static void ClampLength(Engine::Vector3& v, float maxLength);
 
     // Component-wise on x and y; the left operand's z, if any, unchanged.
-    static Engine::Vector3 Add(const Engine::Vector3& a, const Engine::Vector2& b) { return {a.x + b.x, a.y + b.y, a.z}; }
-    static Engine::Vector2 Add(const Engine::Vector2& a, const Engine::Vector3& b) { return {a.x + b.x, a.y + b.y}; }
-    static Engine::Vector3 Sub(const Engine::Vector3& a, const Engine::Vector2& b) { return {a.x - b.x, a.y - b.y, a.z}; }
-    static Engine::Vector2 Sub(const Engine::Vector2& a, const Engine::Vector3& b) { return {a.x - b.x, a.y - b.y}; }
+    static Engine::Vector3 Add(const Engine::Vector3& a, const Engine::Vector2& b) {
+        return {a.x + b.x, a.y + b.y, a.z};
+    }
+    static Engine::Vector2 Add(const Engine::Vector2& a, const Engine::Vector3& b) {
+        return {a.x + b.x, a.y + b.y};
+    }
+    static Engine::Vector3 Sub(const Engine::Vector3& a, const Engine::Vector2& b) {
+        return {a.x - b.x, a.y - b.y, a.z};
+    }
+    static Engine::Vector2 Sub(const Engine::Vector2& a, const Engine::Vector3& b) {
+        return {a.x - b.x, a.y - b.y};
+    }
 
     static Engine::Vector3 Translate(const Engine::Vector3& v, float dx, float dy = 0.0f, float dz = 0.0f) {
         return {v.x + dx, v.y + dy, v.z + dz};
@@ -62,7 +76,9 @@ public:
     static Engine::Vector3 Translate(const Engine::Vector3& v, const Engine::Vector2& d) {
         return {v.x + d.x, v.y + d.y, v.z};
     }
-    static Engine::Vector2 Translate(const Engine::Vector2& v, float dx, float dy) { return {v.x + dx, v.y + dy}; }
+    static Engine::Vector2 Translate(const Engine::Vector2& v, float dx, float dy) {
+        return {v.x + dx, v.y + dy};
+    }
     static Engine::Vector2 Translate(const Engine::Vector2& v, const Engine::Vector2& d) { return v + d; }
     // The 3-vector (v.x + dx, v.y + dy, dz).
     static Engine::Vector3 Translate(const Engine::Vector2& v, float dx, float dy, float dz) {
@@ -82,8 +98,10 @@ public:
 
     // Every component differs by less than epsilon (the default, the smallest positive
     // float, means exactly equal). NaN components never compare equal.
-    static bool CompareTo(const Engine::Vector3& a, const Engine::Vector3& b, float epsilon = Engine::Mathf::Epsilon);
-    static bool CompareTo(const Engine::Vector2& a, const Engine::Vector2& b, float epsilon = Engine::Mathf::Epsilon);
+    static bool CompareTo(const Engine::Vector3& a, const Engine::Vector3& b,
+                          float epsilon = Engine::Mathf::Epsilon);
+    static bool CompareTo(const Engine::Vector2& a, const Engine::Vector2& b,
+                          float epsilon = Engine::Mathf::Epsilon);
 
     // Each component: below a gives a, else above b gives b.
     static Engine::Vector3 Clamp(const Engine::Vector3& v, float a, float b);

@@ -57,7 +57,8 @@ Engine::Task<> Initializer::Initialize() {
                 receiver->Report(1.0f);
             }
             aggregate.Dispose();
-            throw Engine::Exception("Initialization process failed. For reason see inner exception.", failure);
+            throw Engine::Exception("Initialization process failed. For reason see inner exception.",
+                                    failure);
         }
         for (const auto& receiver : receivers) {
             receiver->Report(std::string());

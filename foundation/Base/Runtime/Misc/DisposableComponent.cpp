@@ -22,9 +22,13 @@ void DisposableComponent::Dispose() {
     }
 }
 
-void DisposableComponent::Visit(Engine::FieldVisitor& visitor) { visitor("IsOwnerOfSceneObject", IsOwnerOfSceneObject); }
+void DisposableComponent::Visit(Engine::FieldVisitor& visitor) {
+    visitor("IsOwnerOfSceneObject", IsOwnerOfSceneObject);
+}
 
-void DisposableComponent::OnDestroy() { _hasDisposed = true; }
+void DisposableComponent::OnDestroy() {
+    _hasDisposed = true;
+}
 
 }  // namespace KalvoraGames::Base
 

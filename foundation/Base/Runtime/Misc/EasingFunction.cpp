@@ -18,8 +18,12 @@ constexpr float kElasticShift = kElasticPeriod / 4.0f;
 constexpr float kElasticFrequency = 2.0f * kPi / kElasticPeriod;
 constexpr float kTenLn2 = 10.0f * EasingFunction::NATURAL_LOG_OF_2;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Pow2(float exponent) { return std::exp2(exponent); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Pow2(float exponent) {
+    return std::exp2(exponent);
+}
 
 // The bounce shape on 0..1 and its slope.
 float Bounce(float v) {
@@ -55,7 +59,8 @@ float BounceSlope(float v) {
 
 // Spring shape on 0..1: a damped overshoot that settles at 1.
 float SpringShape(float v) {
-    return (std::sin(v * kPi * (0.2f + 2.5f * v * v * v)) * std::pow(1.0f - v, 2.2f) + v) * (1.0f + 1.2f * (1.0f - v));
+    return (std::sin(v * kPi * (0.2f + 2.5f * v * v * v)) * std::pow(1.0f - v, 2.2f) + v) *
+           (1.0f + 1.2f * (1.0f - v));
 }
 
 float SpringSlope(float v) {
@@ -289,7 +294,9 @@ float EasingFunction::SpringD(float start, float end, float value) {
     return value < 0.0f || value > 1.0f ? 0.0f : (end - start) * SpringSlope(value);
 }
 
-float EasingFunction::EaseInQuadD(float start, float end, float value) { return 2.0f * (end - start) * value; }
+float EasingFunction::EaseInQuadD(float start, float end, float value) {
+    return 2.0f * (end - start) * value;
+}
 
 float EasingFunction::EaseOutQuadD(float start, float end, float value) {
     return 2.0f * (end - start) * (1.0f - value);
@@ -464,11 +471,11 @@ float EasingFunction::EaseInOutElasticD(float start, float end, float value) {
 
 EasingFunction::Function EasingFunction::GetEasingFunction(Ease easingFunction) {
     static constexpr Function kCurves[] = {
-        EaseInQuad,   EaseOutQuad,    EaseInOutQuad,   EaseInCubic,   EaseOutCubic,   EaseInOutCubic,
-        EaseInQuart,  EaseOutQuart,   EaseInOutQuart,  EaseInQuint,   EaseOutQuint,   EaseInOutQuint,
-        EaseInSine,   EaseOutSine,    EaseInOutSine,   EaseInExpo,    EaseOutExpo,    EaseInOutExpo,
-        EaseInCirc,   EaseOutCirc,    EaseInOutCirc,   Linear,        Spring,         EaseInBounce,
-        EaseOutBounce, EaseInOutBounce, EaseInBack,    EaseOutBack,   EaseInOutBack,  EaseInElastic,
+        EaseInQuad,     EaseOutQuad,      EaseInOutQuad,  EaseInCubic, EaseOutCubic,  EaseInOutCubic,
+        EaseInQuart,    EaseOutQuart,     EaseInOutQuart, EaseInQuint, EaseOutQuint,  EaseInOutQuint,
+        EaseInSine,     EaseOutSine,      EaseInOutSine,  EaseInExpo,  EaseOutExpo,   EaseInOutExpo,
+        EaseInCirc,     EaseOutCirc,      EaseInOutCirc,  Linear,      Spring,        EaseInBounce,
+        EaseOutBounce,  EaseInOutBounce,  EaseInBack,     EaseOutBack, EaseInOutBack, EaseInElastic,
         EaseOutElastic, EaseInOutElastic,
     };
     auto index = static_cast<std::size_t>(easingFunction);
@@ -477,11 +484,11 @@ EasingFunction::Function EasingFunction::GetEasingFunction(Ease easingFunction) 
 
 EasingFunction::Function EasingFunction::GetEasingFunctionDerivative(Ease easingFunction) {
     static constexpr Function kSlopes[] = {
-        EaseInQuadD,    EaseOutQuadD,     EaseInOutQuadD,  EaseInCubicD,  EaseOutCubicD,  EaseInOutCubicD,
-        EaseInQuartD,   EaseOutQuartD,    EaseInOutQuartD, EaseInQuintD,  EaseOutQuintD,  EaseInOutQuintD,
-        EaseInSineD,    EaseOutSineD,     EaseInOutSineD,  EaseInExpoD,   EaseOutExpoD,   EaseInOutExpoD,
-        EaseInCircD,    EaseOutCircD,     EaseInOutCircD,  LinearD,       SpringD,        EaseInBounceD,
-        EaseOutBounceD, EaseInOutBounceD, EaseInBackD,     EaseOutBackD,  EaseInOutBackD, EaseInElasticD,
+        EaseInQuadD,     EaseOutQuadD,      EaseInOutQuadD,  EaseInCubicD, EaseOutCubicD,  EaseInOutCubicD,
+        EaseInQuartD,    EaseOutQuartD,     EaseInOutQuartD, EaseInQuintD, EaseOutQuintD,  EaseInOutQuintD,
+        EaseInSineD,     EaseOutSineD,      EaseInOutSineD,  EaseInExpoD,  EaseOutExpoD,   EaseInOutExpoD,
+        EaseInCircD,     EaseOutCircD,      EaseInOutCircD,  LinearD,      SpringD,        EaseInBounceD,
+        EaseOutBounceD,  EaseInOutBounceD,  EaseInBackD,     EaseOutBackD, EaseInOutBackD, EaseInElasticD,
         EaseOutElasticD, EaseInOutElasticD,
     };
     auto index = static_cast<std::size_t>(easingFunction);

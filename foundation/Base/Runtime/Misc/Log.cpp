@@ -51,7 +51,9 @@ void Log::Print(std::string_view message, LogCaller caller) {
     Engine::Console::Info(Compose(caller, kSeparator, message));
 }
 
-void Log::Message(std::string_view message, LogCaller caller) { Print(message, std::move(caller)); }
+void Log::Message(std::string_view message, LogCaller caller) {
+    Print(message, std::move(caller));
+}
 
 void Log::Warning(std::string_view message, LogCaller caller) {
     Engine::Console::Warning(Compose(caller, kSeparator, message));

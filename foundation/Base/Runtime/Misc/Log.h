@@ -45,7 +45,8 @@ public:
     // Logs the exception being handled when it is that same object; otherwise a copy of it.
     static void Exception(std::string_view message, const std::exception& exception,
                           LogCaller caller = std::source_location::current());
-    static void Exception(const std::exception& exception, LogCaller caller = std::source_location::current());
+    static void Exception(const std::exception& exception,
+                          LogCaller caller = std::source_location::current());
 
     // The file name of a path without its folders and extension ("a/b/GameLoopService.cpp"
     // gives "GameLoopService"; "" gives "").

@@ -20,7 +20,9 @@ Engine::Task<> TransitionFunctorWithCancellation::Execute(Transition function) {
     state->isInTransition = false;
 }
 
-void TransitionFunctorWithCancellation::Cancel() { Cancel(*_state); }
+void TransitionFunctorWithCancellation::Cancel() {
+    Cancel(*_state);
+}
 
 void TransitionFunctorWithCancellation::Cancel(State& state) {
     if (!state.isInTransition || !state.cancellationTokenSource) {
@@ -28,7 +30,8 @@ void TransitionFunctorWithCancellation::Cancel(State& state) {
     }
     // Swap in the fresh source before cancelling, so a transition started from a
     // cancellation callback already gets a live token.
-    auto cancelled = std::exchange(state.cancellationTokenSource, std::make_unique<Engine::CancellationTokenSource>());
+    auto cancelled =
+        std::exchange(state.cancellationTokenSource, std::make_unique<Engine::CancellationTokenSource>());
     cancelled->Cancel();
     cancelled->Dispose();
 }

@@ -5,11 +5,17 @@
 
 namespace KalvoraGames::Base {
 
-void UpdateComponent::Update() { Raise(_pauseableUpdate, _update, Engine::Time::deltaTime()); }
+void UpdateComponent::Update() {
+    Raise(_pauseableUpdate, _update, Engine::Time::deltaTime());
+}
 
-void UpdateComponent::FixedUpdate() { Raise(_pauseableFixedUpdate, _fixedUpdate, Engine::Time::fixedDeltaTime()); }
+void UpdateComponent::FixedUpdate() {
+    Raise(_pauseableFixedUpdate, _fixedUpdate, Engine::Time::fixedDeltaTime());
+}
 
-void UpdateComponent::LateUpdate() { Raise(_pauseableLateUpdate, _lateUpdate, Engine::Time::deltaTime()); }
+void UpdateComponent::LateUpdate() {
+    Raise(_pauseableLateUpdate, _lateUpdate, Engine::Time::deltaTime());
+}
 
 void UpdateComponent::Raise(const Engine::Event<float>& pauseable, const Engine::Event<float>& plain,
                             float step) const {

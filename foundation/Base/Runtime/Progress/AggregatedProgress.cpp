@@ -10,13 +10,16 @@ AggregatedProgress::AggregatedProgress(std::vector<std::shared_ptr<IProgressSend
         if (!session) {
             continue;
         }
-        _subscriptions.push_back(session->OnProgressUpdated().Add([this](float value) { OnPartProgress(value); }));
+        _subscriptions.push_back(
+            session->OnProgressUpdated().Add([this](float value) { OnPartProgress(value); }));
         _subscriptions.push_back(
             session->OnMessageUpdated().Add([this](const std::string& message) { OnPartMessage(message); }));
     }
 }
 
-AggregatedProgress::~AggregatedProgress() { Dispose(); }
+AggregatedProgress::~AggregatedProgress() {
+    Dispose();
+}
 
 void AggregatedProgress::AddListeners(const std::vector<std::shared_ptr<IProgressReceiver>>& listeners) {
     for (const auto& listener : listeners) {

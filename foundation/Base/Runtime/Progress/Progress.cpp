@@ -7,7 +7,9 @@ void Progress::Report(float value) {
     _onProgressUpdated.Invoke(value);
 }
 
-void Progress::Report(const std::string& message) { _onMessageUpdated.Invoke(message); }
+void Progress::Report(const std::string& message) {
+    _onMessageUpdated.Invoke(message);
+}
 
 void Progress::Report(float value, const std::string& message) {
     _progressValue = value;

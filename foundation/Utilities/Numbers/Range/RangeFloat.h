@@ -16,7 +16,9 @@ struct RangeFloat {
     // Both ends excluded.
     bool Check(float value) const { return min < value && value < max; }
     float GetRandom() const { return GetRandom(RandomExtensions::Random()); }
-    float GetRandom(RandomExtensions::Generator& random) const { return RandomExtensions::RangeFloat(random, min, max); }
+    float GetRandom(RandomExtensions::Generator& random) const {
+        return RandomExtensions::RangeFloat(random, min, max);
+    }
 
     void Visit(::Engine::FieldVisitor& v) {
         v("min", min);

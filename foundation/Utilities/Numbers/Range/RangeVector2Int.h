@@ -12,26 +12,23 @@ namespace Utilities::Numbers::Range {
 struct RangeVector2Int {
     RangeInt x;
     RangeInt y;
-    RangeInt z;
 
     RangeVector2Int() = default;
-    RangeVector2Int(RangeInt x_, RangeInt y_, RangeInt z_) : x(x_), y(y_), z(z_) {}
+    RangeVector2Int(RangeInt x_, RangeInt y_) : x(x_), y(y_) {}
 
     // Every component passes the check of its own range.
-    bool Check(const ::Engine::Vector2Int& value) const { return x.Check(value.x) && y.Check(value.y) && z.Check(value.z); }
+    bool Check(const ::Engine::Vector2Int& value) const { return x.Check(value.x) && y.Check(value.y); }
     ::Engine::Vector2Int GetRandom() const { return GetRandom(RandomExtensions::Random()); }
-    // One draw per component, in the order x, y, z, all from the same generator.
+    // One draw per component, in the order x, y, all from the same generator.
     ::Engine::Vector2Int GetRandom(RandomExtensions::Generator& random) const {
         auto xValue = x.GetRandom(random);
         auto yValue = y.GetRandom(random);
-        auto zValue = z.GetRandom(random);
-        return {xValue, yValue, zValue};
+        return {xValue, yValue};
     }
 
     void Visit(::Engine::FieldVisitor& v) {
         v("x", x);
         v("y", y);
-        v("z", z);
     }
 };
 

@@ -18,7 +18,9 @@ struct RangeVector3Int {
     RangeVector3Int(RangeInt x_, RangeInt y_, RangeInt z_) : x(x_), y(y_), z(z_) {}
 
     // Every component passes the check of its own range.
-    bool Check(const ::Engine::Vector3Int& value) const { return x.Check(value.x) && y.Check(value.y) && z.Check(value.z); }
+    bool Check(const ::Engine::Vector3Int& value) const {
+        return x.Check(value.x) && y.Check(value.y) && z.Check(value.z);
+    }
     ::Engine::Vector3Int GetRandom() const { return GetRandom(RandomExtensions::Random()); }
     // One draw per component, in the order x, y, z, all from the same generator.
     ::Engine::Vector3Int GetRandom(RandomExtensions::Generator& random) const {

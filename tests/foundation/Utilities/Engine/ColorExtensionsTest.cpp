@@ -24,8 +24,8 @@ TEST(ColorExtensionsTest, ToColorParsesHtmlCodesAndFallsBackToWhite) {
 }
 
 TEST(ColorExtensionsTest, ChannelSettersReplaceOneChannel) {
-    ExpectColor(ColorExtensions::SetAlpha(ColorExtensions::SetGreen(Engine::Color::red(), 0.5f), 0.25f), 1, 0.5f, 0,
-                0.25f);
+    ExpectColor(ColorExtensions::SetAlpha(ColorExtensions::SetGreen(Engine::Color::red(), 0.5f), 0.25f), 1,
+                0.5f, 0, 0.25f);
 }
 
 }  // namespace

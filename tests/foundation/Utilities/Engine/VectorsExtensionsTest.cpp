@@ -11,7 +11,8 @@ using Utilities::Engine::VectorsExtensions;
 TEST(VectorsExtensionsTest, RoundingGoesHalfToEven) {
     EXPECT_TRUE(VectorsExtensions::Round(Engine::Vector2{0.5f, 1.5f}).Equals({0, 2}));
     EXPECT_TRUE(VectorsExtensions::Round(Engine::Vector2{-0.5f, -1.5f}).Equals({0, -2}));
-    EXPECT_EQ(VectorsExtensions::RoundToInt(Engine::Vector3{2.5f, 3.5f, -2.6f}), (Engine::Vector3Int{2, 4, -3}));
+    EXPECT_EQ(VectorsExtensions::RoundToInt(Engine::Vector3{2.5f, 3.5f, -2.6f}),
+              (Engine::Vector3Int{2, 4, -3}));
     EXPECT_EQ(VectorsExtensions::FloorToInt(Engine::Vector2{-0.1f, 1e20f}),
               (Engine::Vector2Int{-1, std::numeric_limits<int>::max()}));
     EXPECT_EQ(VectorsExtensions::CeilToInt(Engine::Vector2{0.1f, -1e20f}),

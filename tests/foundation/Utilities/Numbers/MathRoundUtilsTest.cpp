@@ -16,8 +16,13 @@ TEST(MathRoundUtilsTest, RoundFloorsOrCeilsAndSaturates) {
         Mode mode;
         std::int32_t expected;
     } cases[] = {
-        {2.0f, Mode::Floor, 2}, {2.0f, Mode::Ceil, 2},   {-1.5f, Mode::Floor, -2}, {-1.5f, Mode::Ceil, -1},
-        {99.2f, Mode::Ceil, 100}, {0.1f, Mode::Ceil, 1}, {1e20f, Mode::Ceil, std::numeric_limits<std::int32_t>::max()},
+        {2.0f, Mode::Floor, 2},
+        {2.0f, Mode::Ceil, 2},
+        {-1.5f, Mode::Floor, -2},
+        {-1.5f, Mode::Ceil, -1},
+        {99.2f, Mode::Ceil, 100},
+        {0.1f, Mode::Ceil, 1},
+        {1e20f, Mode::Ceil, std::numeric_limits<std::int32_t>::max()},
         {-1e20f, Mode::Floor, std::numeric_limits<std::int32_t>::min()},
         {std::numeric_limits<float>::quiet_NaN(), Mode::Floor, 0},
     };
@@ -35,7 +40,7 @@ TEST(MathRoundUtilsTest, PowWrapsModulo2To32) {
     EXPECT_EQ(MathRoundUtils::Pow(-3, 3), -27);
     EXPECT_EQ(MathRoundUtils::Pow(2, 31), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(MathRoundUtils::Pow(2, 32), 0);
-    EXPECT_EQ(MathRoundUtils::Pow(3, 21), static_cast<std::int32_t>(3486784401u));
+    EXPECT_EQ(MathRoundUtils::Pow(3, 21), 1870418611);
 }
 
 }  // namespace

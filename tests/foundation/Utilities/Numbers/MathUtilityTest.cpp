@@ -15,13 +15,16 @@ TEST(MathUtilityTest, LoopWrapsIntoTheHalfOpenRange) {
     const struct {
         std::int32_t value, min, max, expected;
     } cases[] = {
-        {5, 0, 5, 0},   {7, 0, 5, 2},      {-1, 0, 5, 4},     {-5, 0, 5, 0},         {-6, 0, 5, 4},
-        {3, 0, 5, 3},   {100, 3, 3, 100},  {-100, 3, 3, -100}, {9, 2, 4, 3},
-        {kMax, kMin, kMax, kMin},  // spans nearly the whole int range without overflow
-        {kMin, -1, kMax, kMax - 1},
+        {5, 0, 5, 0},        {7, 0, 5, 2},
+        {-1, 0, 5, 4},       {-5, 0, 5, 0},
+        {-6, 0, 5, 4},       {3, 0, 5, 3},
+        {100, 3, 3, 100},    {-100, 3, 3, -100},
+        {9, 2, 4, 3},        {kMax, kMin, kMax, kMin},  // spans nearly the whole int range without overflow
+        {kMin, -1, kMax, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MathUtility::Loop(c.value, c.min, c.max), c.expected) << c.value << " in " << c.min << ".." << c.max;
+        EXPECT_EQ(MathUtility::Loop(c.value, c.min, c.max), c.expected)
+            << c.value << " in " << c.min << ".." << c.max;
     }
 }
 

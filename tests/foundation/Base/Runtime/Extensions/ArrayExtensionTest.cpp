@@ -68,7 +68,8 @@ TEST(ArrayExtensionTest, FirstLastAndRemoveAtHandleEmptyAndOutOfRange) {
 }
 
 TEST(ArrayExtensionTest, DiffKeepsOrderAndDuplicates) {
-    EXPECT_THAT(ArrayExtension::Diff(std::vector<int>{1, 2, 2, 3}, std::vector<int>{3, 4}), ElementsAre(1, 2, 2, 4));
+    EXPECT_THAT(ArrayExtension::Diff(std::vector<int>{1, 2, 2, 3}, std::vector<int>{3, 4}),
+                ElementsAre(1, 2, 2, 4));
 }
 
 TEST(ArrayExtensionTest, EnsureLengthKeepsAFittingArrayAndOtherwiseReplacesIt) {
@@ -98,8 +99,12 @@ TEST(ArrayExtensionTest, InitWithAndFillWithTakeAValueAGeneratorOrAnIndexFunctio
     std::vector<int> list{9, 9};
     EXPECT_THAT(ArrayExtension::InitWith(list, 7, 3), ElementsAre(7, 7, 7));
     int next = 0;
-    EXPECT_THAT(ArrayExtension::InitWith(list, [&] { return ++next; }, 3), ElementsAre(1, 2, 3));
-    EXPECT_THAT(ArrayExtension::InitWith(list, [](int i) { return i * 10; }, 2), ElementsAre(0, 10));
+    EXPECT_THAT(ArrayExtension::InitWith(
+                    list, [&] { return ++next; }, 3),
+                ElementsAre(1, 2, 3));
+    EXPECT_THAT(ArrayExtension::InitWith(
+                    list, [](int i) { return i * 10; }, 2),
+                ElementsAre(0, 10));
 
     std::vector<int> array(3);
     EXPECT_THAT(ArrayExtension::FillWith(array, [](int i) { return i + 1; }), ElementsAre(1, 2, 3));

@@ -20,12 +20,13 @@ struct ClampCase {
 
 TEST(MathExtensionTest, ClampFollowsTheOrderingOfItsChecks) {
     const ClampCase cases[] = {
-        {5, 0, 3, 3}, {-1, 0, 3, 0}, {2, 3, 1, 3}, {2.5f, 3, 1, 3}, {4, 3, 1, 1}, {1, 0, 3, 1},
-        {kNaN, 0, 3, 0},       // NaN is below every number
-        {-kInf, 0, 3, 0},      {kInf, 0, 3, 3},
+        {5, 0, 3, 3},     {-1, 0, 3, 0},   {2, 3, 1, 3},    {2.5f, 3, 1, 3},
+        {4, 3, 1, 1},     {1, 0, 3, 1},    {kNaN, 0, 3, 0},  // NaN is below every number
+        {-kInf, 0, 3, 0}, {kInf, 0, 3, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MathExtension::Clamp(c.value, c.min, c.max), c.expected) << c.value << " in " << c.min << ".." << c.max;
+        EXPECT_EQ(MathExtension::Clamp(c.value, c.min, c.max), c.expected)
+            << c.value << " in " << c.min << ".." << c.max;
     }
     EXPECT_TRUE(std::isnan(MathExtension::Clamp(1.0f, 0.0f, kNaN)));  // above a NaN maximum
     EXPECT_EQ(MathExtension::Clamp(1.0f, kNaN, 3.0f), 1.0f);
@@ -39,20 +40,21 @@ struct LerpCase {
 
 TEST(MathExtensionTest, LerpAndLerpClampMapBetweenRanges) {
     const LerpCase cases[] = {
-        {0, 10, 0, 1, 0.5f, 5, 5},     {0, 10, 0, 1, 2, 20, 10},   {0, 10, 0, 1, -1, -10, 0},
-        {0, 10, 1, 0, 0.25f, 7.5f, 7.5f}, {0, 10, 1, 0, 2, -10, 0}, {0, 10, 1, 0, -1, 20, 10},
-        {2, 4, 3, 3, 100, 3, 3},       {2, 4, 3, 3.00005f, 0, 3, 3},
+        {0, 10, 0, 1, 0.5f, 5, 5},        {0, 10, 0, 1, 2, 20, 10},     {0, 10, 0, 1, -1, -10, 0},
+        {0, 10, 1, 0, 0.25f, 7.5f, 7.5f}, {0, 10, 1, 0, 2, -10, 0},     {0, 10, 1, 0, -1, 20, 10},
+        {2, 4, 3, 3, 100, 3, 3},          {2, 4, 3, 3.00005f, 0, 3, 3},
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(MathExtension::Lerp(c.f0, c.f1, c.x0, c.x1, c.x), c.lerp) << c.x0 << ".." << c.x1 << " at " << c.x;
+        EXPECT_FLOAT_EQ(MathExtension::Lerp(c.f0, c.f1, c.x0, c.x1, c.x), c.lerp)
+            << c.x0 << ".." << c.x1 << " at " << c.x;
         EXPECT_FLOAT_EQ(MathExtension::LerpClamp(c.f0, c.f1, c.x0, c.x1, c.x), c.lerpClamp)
             << c.x0 << ".." << c.x1 << " at " << c.x;
     }
 }
 
 TEST(MathExtensionTest, CorrectAngleBringsAnglesIntoMinus180To180AndEndsOnHugeOnes) {
-    const std::pair<float, float> cases[] = {{540, 180}, {-540, -180}, {180, 180}, {-180, -180},
-                                             {200, -160}, {-200, 160},  {360, 0},    {725, 5}};
+    const std::pair<float, float> cases[] = {{540, 180},  {-540, -180}, {180, 180}, {-180, -180},
+                                             {200, -160}, {-200, 160},  {360, 0},   {725, 5}};
     for (auto [angle, expected] : cases) {
         EXPECT_FLOAT_EQ(MathExtension::CorrectAngle_m180_p180(angle), expected) << angle;
     }

@@ -17,8 +17,9 @@ TEST(MathUtilsTest, PositivePowFollowsItsSpecialCasesAndWraps) {
         std::int64_t value;
         int power;
         std::int64_t expected;
-    } cases[] = {{1, 100, 1}, {5, 0, 1}, {3, 3, 27}, {5, 1, 5}, {0, 0, 0}, {-3, 0, -3}, {2, 10, 1024},
-                 {2, 63, std::numeric_limits<std::int64_t>::min()}, {2, 64, 0}, {7, -2, 1}};
+    } cases[] = {{1, 100, 1}, {5, 0, 1},   {3, 3, 27},    {5, 1, 5},
+                 {0, 0, 0},   {-3, 0, -3}, {2, 10, 1024}, {2, 63, std::numeric_limits<std::int64_t>::min()},
+                 {2, 64, 0},  {7, -2, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(MathUtils::PositivePow(c.value, c.power), c.expected) << c.value << "^" << c.power;
     }
@@ -27,8 +28,8 @@ TEST(MathUtilsTest, PositivePowFollowsItsSpecialCasesAndWraps) {
 TEST(MathUtilsTest, CorrectAngleTo0To360AndMinus180To180) {
     const struct {
         float angle, to0360, tom180;
-    } cases[] = {{-10, 350, -10}, {370, 10, 10}, {720, 0, 0}, {180, 180, 180}, {-180, 180, 180},
-                 {-360, 360, 0},  {359, 359, -1}, {0, 0, 0},  {-725, 355, -5}};
+    } cases[] = {{-10, 350, -10}, {370, 10, 10},  {720, 0, 0}, {180, 180, 180}, {-180, 180, 180},
+                 {-360, 360, 0},  {359, 359, -1}, {0, 0, 0},   {-725, 355, -5}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(MathUtils::CorrectAngleTo_0_360(c.angle), c.to0360) << c.angle;
         EXPECT_FLOAT_EQ(MathUtils::CorrectAngleTo_m180_p180(c.angle), c.tom180) << c.angle;

@@ -68,7 +68,8 @@ TEST(VectorExtensionTest, CompareToNeedsEveryComponentWithinEpsilon) {
         {{nan, 0, 0}, {nan, 0, 0}, 1.0f, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(VectorExtension::CompareTo(c.a, c.b, c.epsilon), c.expected) << c.a.ToString() << c.b.ToString();
+        EXPECT_EQ(VectorExtension::CompareTo(c.a, c.b, c.epsilon), c.expected)
+            << c.a.ToString() << c.b.ToString();
     }
     EXPECT_TRUE(VectorExtension::CompareTo(Vector2{1, 2}, Vector2{1, 2}));
 }

@@ -19,8 +19,8 @@ namespace {
 using KalvoraGames::Base::IInitializable;
 using KalvoraGames::Base::Initializer;
 using KalvoraGames::Base::IProgressReceiver;
-using Testing::RecordingProgressReceiver;
 using ::testing::ElementsAre;
+using Testing::RecordingProgressReceiver;
 
 // Runs a script against its receiver; records that it started.
 class ScriptedUnit : public IInitializable {
@@ -39,12 +39,13 @@ private:
 };
 
 std::shared_ptr<ScriptedUnit> ReportingUnit(std::vector<float> values) {
-    return std::make_shared<ScriptedUnit>([values](std::shared_ptr<IProgressReceiver> receiver) -> Engine::Task<> {
-        for (float v : values) {
-            receiver->Report(v);
-        }
-        co_return;
-    });
+    return std::make_shared<ScriptedUnit>(
+        [values](std::shared_ptr<IProgressReceiver> receiver) -> Engine::Task<> {
+            for (float v : values) {
+                receiver->Report(v);
+            }
+            co_return;
+        });
 }
 
 std::shared_ptr<ScriptedUnit> FailingUnit() {
@@ -129,12 +130,13 @@ TEST(InitializerTest, UnitsRunOneAfterAnotherAcrossFramesAndLateReceiversHearNot
     Testing::TestEngine engine;
     std::vector<std::string> order;
     auto waitingUnit = [&](std::string name) {
-        return std::make_shared<ScriptedUnit>([&order, name](std::shared_ptr<IProgressReceiver> r) -> Engine::Task<> {
-            order.push_back(name + " start");
-            co_await Engine::Tasks::NextFrame();
-            r->Report(1.0f);
-            order.push_back(name + " end");
-        });
+        return std::make_shared<ScriptedUnit>(
+            [&order, name](std::shared_ptr<IProgressReceiver> r) -> Engine::Task<> {
+                order.push_back(name + " start");
+                co_await Engine::Tasks::NextFrame();
+                r->Report(1.0f);
+                order.push_back(name + " end");
+            });
     };
     auto initializer = std::make_unique<Initializer>();
     initializer->Add(waitingUnit("a"));

@@ -48,7 +48,8 @@ public:
 
 TEST(LogTest, LinesCarryFileStemMemberSeparatorAndMessageAtTheirLevel) {
     Testing::ConsoleCapture console;
-    LogCaller caller("/src/game/Scripts/CollisionRegistry/CollisionRegistryService.cpp", "TryRegisterCollision");
+    LogCaller caller("/src/game/Scripts/CollisionRegistry/CollisionRegistryService.cpp",
+                     "TryRegisterCollision");
 
     Log::Print("p", caller);
     Log::Message("m", caller);
@@ -101,8 +102,9 @@ TEST(LogTest, FailedAssertLogsAssertedFormAndRaisesHookWithShortName) {
     Log::Assert(false, "", caller);
     Log::Assert(false, "blank name", caller);
 
-    EXPECT_EQ(console.Messages(LogType::Error),
-              (std::vector<std::string>{"TrackId.TrackId: ASSERTED: ", "TrackId.TrackId: ASSERTED: blank name"}));
+    EXPECT_EQ(
+        console.Messages(LogType::Error),
+        (std::vector<std::string>{"TrackId.TrackId: ASSERTED: ", "TrackId.TrackId: ASSERTED: blank name"}));
     ASSERT_EQ(asserts.calls.size(), 2u);
     EXPECT_EQ(asserts.calls[1].className, "TrackId");
     EXPECT_EQ(asserts.calls[1].member, "TrackId");
@@ -163,8 +165,9 @@ TEST(LogTest, ExceptionWithMessageFromPointerWritesTheContextText) {
 
 TEST(LogTest, FailingHookListenerReachesTheCaller) {
     Testing::ConsoleCapture console;
-    auto handle = Log::OnError().Add(
-        [](const std::string&, const std::string&, const std::string&) { throw std::logic_error("listener"); });
+    auto handle = Log::OnError().Add([](const std::string&, const std::string&, const std::string&) {
+        throw std::logic_error("listener");
+    });
     EXPECT_THROW(Log::Error("x"), std::logic_error);
     Log::OnError().Remove(handle);
     EXPECT_NO_THROW(Log::Error("x"));

@@ -102,6 +102,7 @@ TEST_F(UpdateComponentTest, ListenerAddedDuringARaiseRunsFromTheNextRaise) {
 TEST_F(UpdateComponentTest, DestroyedComponentCallsNoListenerAgainAndDisposeDoesNothing) {
     RecordAll();
     Engine::Ref<UpdateComponent> ref(component);
+    auto keepAlive = component->shared_from_this();  // the memory outlives the destruction
     Engine::Destroy(static_cast<Engine::Object*>(component));
     engine.RunFrames(1);  // destroyed at the end of this frame
     ASSERT_FALSE(ref);

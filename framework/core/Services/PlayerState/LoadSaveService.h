@@ -1,0 +1,91 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/DI/Deps.h"
+#include "engine/Events/Subscription.h"
+#include "foundation/Base/Runtime/Misc/IUpdateSender.h"
+#include "framework/core/Services/PlayerState/ILoadSaveService.h"
+
+namespace KalvoraGames::Core {
+
+// The player's progress: string keys to values, kept in memory and saved whole as one compact
+// JSON object in "PlayerState.json" of the persistent data folder (UTF-8, no byte-order mark,
+// keys in the order they were first set; "{}" when new).
+//
+// Writes are deferred: a change marks the store, and the next frame update writes the file once
+// however many changes came in. The file never holds a torn write: it is replaced atomically.
+// Nothing set is lost on the way out: a change still pending is written when the store is
+// disposed and when the application quits. A write that fails on the file system stays pending
+// and is tried again at every frame update until it succeeds (the first failure of a run of
+// failures is logged); a value that cannot be serialised is logged and waits for the next change.
+//
+// A saved file that cannot be read or is not a JSON object is never overwritten: it is renamed to
+// "PlayerState.json.corrupt" (or ".corrupt-2", ...) and logged, and the store starts empty.
+//
+// Main thread only.
+class LoadSaveService final : public ILoadSaveService {
+public:
+    using Inject = Engine::DI::Deps<Base::IUpdateSender>;
+
+    static constexpr const char* FileName = "PlayerState.json";
+
+    // Reads the saved file (creating it as "{}" when there is none) and listens to the
+    // sender's frame update.
+    explicit LoadSaveService(std::shared_ptr<Base::IUpdateSender> updateSender);
+    ~LoadSaveService() override;
+    LoadSaveService(const LoadSaveService&) = delete;
+    LoadSaveService& operator=(const LoadSaveService&) = delete;
+
+    void DeleteData() override;
+    // Writes a pending change, then stops listening to the frame update and the quit
+    // notification. A second call does nothing.
+    void Dispose() override;
+
+    // The full path of the saved file.
+    const std::string& FilePath() const noexcept { return _filePath; }
+    // True while a change waits to be written.
+    bool HasPendingChanges() const noexcept { return _needSave; }
+
+protected:
+    bool TryGetCore(const std::string& key, const ReadRequest& request, std::any& result) override;
+    void SetCore(const std::string& key, std::any value, ToJsonFunction toJson) override;
+
+private:
+    struct Entry {
+        std::string key;
+        // A JSON object read from the file is kept as parsed until asked for.
+        bool isJsonObject = false;
+        nlohmann::ordered_json jsonObject;
+        std::any value;
+        ToJsonFunction toJson = nullptr;
+    };
+
+    void OnUpdate(float deltaTime);
+    // Writes the whole map when a change is pending.
+    void SaveIfNeeded();
+    void SaveData();
+    void LoadData();
+    // Renames an unusable file out of the way before anything can overwrite it.
+    void KeepAside(const std::string& reason);
+    std::string Serialize() const;
+    Entry* Find(const std::string& key);
+
+    std::shared_ptr<Base::IUpdateSender> _updateSender;
+    Engine::Subscription _updateSubscription;
+    std::uint64_t _quittingHandle = 0;
+    std::string _filePath;
+    std::vector<Entry> _saveData;
+    bool _needSave = false;
+    bool _lastWriteFailed = false;
+    // Set when an unusable file could not be moved aside: writing would destroy it.
+    bool _writeBlocked = false;
+    bool _disposed = false;
+};
+
+}  // namespace KalvoraGames::Core
