@@ -62,14 +62,19 @@ protected:
     virtual void SetCore(const std::string& key, std::any value, ToJsonFunction toJson) = 0;
 
 private:
+    // A shared record is named after the record.
+    template <class T>
+    struct Pointee {
+        using type = T;
+    };
+    template <class T>
+    struct Pointee<std::shared_ptr<T>> {
+        using type = T;
+    };
+
     template <class TData>
     static std::string DisplayName() {
-        if constexpr (requires { typename TData::element_type; } &&
-                      std::is_same_v<TData, std::shared_ptr<typename TData::element_type>>) {
-            return Engine::ShortTypeName<typename TData::element_type>();
-        } else {
-            return Engine::ShortTypeName<TData>();
-        }
+        return Engine::ShortTypeName<typename Pointee<TData>::type>();
     }
     template <class TData>
     static std::any FromJsonText(const std::string& text) {

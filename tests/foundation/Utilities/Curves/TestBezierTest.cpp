@@ -30,8 +30,8 @@ TEST(TestBezierTest, DrawsOnlyCurvesWhosePointsAllExist) {
     bezier->DrawGizmos();
     // 2 control lines, 100 segments and 10 tangents; the colour is put back.
     EXPECT_EQ(::Engine::Gizmos::Commands().size(), 112u);
-    EXPECT_TRUE(::Engine::Gizmos::Commands().back().b.Equals({0.9f * 2 + 0.25f * 4, 0, 0}) ||
-                ::Engine::Gizmos::Commands().back().a.x > 0.0f);
+    // The last tangent, at t = 0.9 of the quadratic 0, 1, 2 (point 1.8, tangent 2), is 0.25 long.
+    EXPECT_TRUE(::Engine::Gizmos::Commands().back().b.Equals({1.8f + 0.5f, 0, 0}));
     EXPECT_TRUE(::Engine::Gizmos::color().Equals({1, 1, 1, 1}));
 
     ::Engine::Gizmos::Clear();

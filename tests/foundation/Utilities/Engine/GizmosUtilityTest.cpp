@@ -63,14 +63,41 @@ TEST_F(GizmosUtilityFixture, RayRunsItsLengthAlongTheDirection) {
     EXPECT_TRUE(Gizmos::Commands()[0].b.Equals({1, 3, 1}));
 }
 
-TEST_F(GizmosUtilityFixture, CameraFrustumNeedsACamera) {
-    struct NoCamera {};
-    EXPECT_THROW(GizmosUtility::DrawCameraFrustum(static_cast<const NoCamera*>(nullptr), red),
+// What the frustum drawing reads of a camera.
+struct FakeCamera {
+    struct Pose {
+        Vector3 position() const { return {0, 0, -10}; }
+        Quaternion rotation() const { return Quaternion::identity(); }
+        Vector3 localScale() const { return {1, 1, 1}; }
+    } pose;
+    bool ortho = false;
+    const Pose& transform() const { return pose; }
+    bool orthographic() const { return ortho; }
+    float nearClipPlane() const { return 1.0f; }
+    float farClipPlane() const { return 11.0f; }
+    float orthographicSize() const { return 5.0f; }
+    float aspect() const { return 2.0f; }
+    float fieldOfView() const { return 60.0f; }
+};
+
+TEST_F(GizmosUtilityFixture, CameraFrustumIsABoxForOrthographicCameras) {
+    EXPECT_THROW(GizmosUtility::DrawCameraFrustum(static_cast<const FakeCamera*>(nullptr), red),
                  ::Engine::ArgumentException);
-    GizmosUtility::DrawCameraFrustum({0, 0, 0}, Quaternion::identity(), {1, 1, 1}, 60.0f, 100.0f, 0.3f, 1.5f,
-                                     red);
-    EXPECT_EQ(Gizmos::Commands()[0].shape, GizmoShape::Frustum);
-    EXPECT_FLOAT_EQ(Gizmos::Commands()[0].aspect, 1.5f);
+    FakeCamera camera;
+    GizmosUtility::DrawCameraFrustum(&camera, red);
+    camera.ortho = true;
+    GizmosUtility::DrawCameraFrustum(&camera, red);
+    ASSERT_EQ(Gizmos::Commands().size(), 2u);
+    const auto& frustum = Gizmos::Commands()[0];
+    EXPECT_EQ(frustum.shape, GizmoShape::Frustum);
+    EXPECT_FLOAT_EQ(frustum.fov, 60.0f);
+    EXPECT_FLOAT_EQ(frustum.maxRange, 11.0f);
+    EXPECT_FLOAT_EQ(frustum.minRange, 1.0f);
+    const auto& box = Gizmos::Commands()[1];
+    EXPECT_EQ(box.shape, GizmoShape::WireCube);
+    EXPECT_TRUE(box.a.Equals({0, 0, 6}));
+    EXPECT_TRUE(box.b.Equals({20, 10, 10}));
+    EXPECT_EQ(box.matrix, ::Engine::Matrix4x4::Translate({0, 0, -10}));
 }
 
 TEST_F(GizmosUtilityFixture, AirplaneMarkerIsACapsuleAndThreeBoxes) {
