@@ -38,7 +38,14 @@ struct RequestedAssetType {
         type.fullName = TypeName<T>();
         type.shortName = ShortTypeName<T>();
         type.isComponent = std::is_base_of_v<Component, T>;
-        type.isInstance = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+        type.isInstance = [](const Object& object) {
+            if constexpr (std::is_same_v<T, Object>) {
+                (void)object;
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&object) != nullptr;
+            }
+        };
         type.select = [](const std::shared_ptr<Object>& object) -> std::shared_ptr<Object> {
             if (!object) {
                 return nullptr;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Audio/Audio3DAttributes.h"
+#include "engine/Audio/AudioCall.h"
+#include "engine/Audio/AudioEventDefinition.h"
+#include "engine/Audio/AudioPlaybackState.h"
+
+namespace Engine::Detail {
+
+// The state behind AudioSystem and its handles. Internal to engine/Audio.
+struct AudioWorld {
+    struct Event {
+        std::string path;
+        AudioEventDefinition definition;
+    };
+    struct Instance {
+        std::uint32_t event = 0;
+        AudioEventDefinition definition;  // as it was when the instance was made
+        Audio3DAttributes attributes;
+        AudioPlaybackState state = AudioPlaybackState::Stopped;
+        float volume = 1.0f;
+        float pitch = 1.0f;
+        bool paused = false;
+        bool released = false;
+        float playedSeconds = 0.0f;
+        float fadeLeftSeconds = 0.0f;
+        std::map<std::string, float> parameters;
+    };
+    struct Bus {
+        std::string path;
+        float volume = 1.0f;
+    };
+    struct Listener {
+        float weight = 1.0f;
+        Audio3DAttributes attributes;
+    };
+
+    static AudioWorld& Get();
+
+    // Index of the event or bus of the path, made up in lenient mode; -1 when there is none.
+    int FindEvent(const std::string& path);
+    int FindBus(const std::string& path);
+    // The live instance, or null for a stale or empty handle.
+    Instance* FindInstance(std::uint64_t generation, std::uint64_t id);
+    std::uint64_t CreateInstance(std::uint32_t event);
+    void Record(std::string operation, std::string target, std::string arguments = {});
+    // "event:/ui/click#3".
+    std::string InstanceName(std::uint64_t id) const;
+    // Ends an instance and frees it when released.
+    void End(std::uint64_t id);
+
+    std::uint64_t generation = 1;
+    bool strict = false;
+    bool recording = false;
+    std::vector<Event> events;
+    std::unordered_map<std::string, std::uint32_t> eventIndex;
+    std::vector<Bus> buses;
+    std::unordered_map<std::string, std::uint32_t> busIndex;
+    std::map<std::string, float> globals;
+    std::vector<Listener> listeners{Listener{}};
+    // Ordered by id, so the oldest comes first.
+    std::map<std::uint64_t, Instance> instances;
+    std::uint64_t nextInstanceId = 1;
+    std::vector<AudioCall> calls;
+};
+
+}  // namespace Engine::Detail

@@ -1,0 +1,320 @@
+#include "engine/Motion/SplineData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Math/Quaternion.h"
+
+namespace Engine {
+namespace {
+
+constexpr double kCentripetalAlpha = 0.5;
+constexpr float kDegenerateKnot = 1e-6f;
+constexpr int kRefineIterations = 40;
+
+Vector3 UnitUp(const Vector3& up) {
+    const Vector3 unit = up.normalized();
+    return unit == Vector3::zero() ? Vector3::up() : unit;
+}
+
+float Knot(const Vector3& from, const Vector3& to) {
+    return static_cast<float>(std::pow(static_cast<double>((to - from).magnitude()), kCentripetalAlpha));
+}
+
+double Distance(const Vector3& a, const Vector3& b) {
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    const double dz = static_cast<double>(a.z) - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+void SplineData::Build(std::span<const SplinePoint> points, bool closed, int samplesPerSegment) {
+    const int samples = std::max(1, samplesPerSegment);
+    const int n = static_cast<int>(points.size());
+    _pointCount = n;
+    _closed = closed;
+    _length = 0.0;
+    _segments.clear();
+    _table.clear();
+    if (n == 0) {
+        return;
+    }
+    if (n == 1) {
+        _single = points[0];
+        _table.push_back({0.0, 0.0, points[0].position});
+        return;
+    }
+
+    auto at = [&](int i) -> const SplinePoint& {
+        return points[static_cast<std::size_t>(((i % n) + n) % n)];
+    };
+    const int segmentCount = closed ? n : n - 1;
+    _segments.resize(static_cast<std::size_t>(segmentCount));
+    for (int i = 0; i < segmentCount; ++i) {
+        const Vector3 p1 = at(i).position;
+        const Vector3 p2 = at(i + 1).position;
+        // Open ends get a neighbour mirrored through the end point.
+        const Vector3 p0 = (closed || i > 0) ? at(i - 1).position : p1 * 2.0f - p2;
+        const Vector3 p3 = (closed || i + 2 < n) ? at(i + 2).position : p2 * 2.0f - p1;
+
+        Segment& segment = _segments[static_cast<std::size_t>(i)];
+        segment.up0 = UnitUp(at(i).up);
+        segment.up1 = UnitUp(at(i + 1).up);
+        segment.size0 = at(i).size;
+        segment.size1 = at(i + 1).size;
+
+        const float dt1 = Knot(p1, p2);
+        if (dt1 < kDegenerateKnot) {
+            // Two points in one place: the segment stays there.
+            segment.a = p1;
+            segment.b = segment.c = segment.d = Vector3::zero();
+            continue;
+        }
+        float dt0 = Knot(p0, p1);
+        float dt2 = Knot(p2, p3);
+        if (dt0 < kDegenerateKnot) {
+            dt0 = dt1;
+        }
+        if (dt2 < kDegenerateKnot) {
+            dt2 = dt1;
+        }
+        // Tangents of the centripetal curve, scaled to the segment's 0..1 parameter.
+        const Vector3 t1 = (p1 - p0) / dt0 - (p2 - p0) / (dt0 + dt1) + (p2 - p1) / dt1;
+        const Vector3 t2 = (p2 - p1) / dt1 - (p3 - p1) / (dt1 + dt2) + (p3 - p2) / dt2;
+        const Vector3 m1 = t1 * dt1;
+        const Vector3 m2 = t2 * dt1;
+        segment.a = p1;
+        segment.b = m1;
+        segment.c = p1 * -3.0f - m1 * 2.0f + p2 * 3.0f - m2;
+        segment.d = p1 * 2.0f + m1 - p2 * 2.0f + m2;
+    }
+
+    _table.reserve(static_cast<std::size_t>(segmentCount * samples + 1));
+    Vector3 previous = _segments.front().a;
+    for (int i = 0; i < segmentCount; ++i) {
+        for (int k = 0; k < samples; ++k) {
+            const double parameter = i + static_cast<double>(k) / samples;
+            const Vector3 position = PositionAtParameter(parameter);
+            _length += Distance(previous, position);
+            _table.push_back({_length, parameter, position});
+            previous = position;
+        }
+    }
+    const Vector3 end = PositionAtParameter(segmentCount);
+    _length += Distance(previous, end);
+    _table.push_back({_length, static_cast<double>(segmentCount), end});
+}
+
+double SplineData::WrapPercent(double percent) const {
+    if (!std::isfinite(percent)) {
+        return 0.0;
+    }
+    if (_closed) {
+        if (percent >= 0.0 && percent <= 1.0) {
+            return percent;
+        }
+        return percent - std::floor(percent);
+    }
+    return std::clamp(percent, 0.0, 1.0);
+}
+
+double SplineData::CalculateLength(double from, double to) const {
+    return std::abs(WrapPercent(to) - WrapPercent(from)) * _length;
+}
+
+double SplineData::DistanceAt(double percent) const {
+    return WrapPercent(percent) * _length;
+}
+
+double SplineData::PercentAt(double distance) const {
+    return _length > 0.0 ? WrapPercent(distance / _length) : 0.0;
+}
+
+double SplineData::ParameterAtDistance(double distance) const {
+    if (_table.size() < 2) {
+        return 0.0;
+    }
+    const double clamped = std::clamp(distance, 0.0, _length);
+    auto upper = std::upper_bound(_table.begin(), _table.end(), clamped,
+                                  [](double d, const TableEntry& entry) { return d < entry.distance; });
+    if (upper == _table.end()) {
+        return _table.back().parameter;
+    }
+    if (upper == _table.begin()) {
+        return _table.front().parameter;
+    }
+    const TableEntry& high = *upper;
+    const TableEntry& low = *(upper - 1);
+    const double span = high.distance - low.distance;
+    const double fraction = span > 0.0 ? (clamped - low.distance) / span : 0.0;
+    return low.parameter + fraction * (high.parameter - low.parameter);
+}
+
+double SplineData::DistanceAtParameter(double parameter) const {
+    if (_table.size() < 2) {
+        return 0.0;
+    }
+    const std::size_t samples = (_table.size() - 1) / _segments.size();
+    const double scaled = std::clamp(parameter, 0.0, static_cast<double>(_segments.size())) * samples;
+    const std::size_t index = std::min(static_cast<std::size_t>(scaled), _table.size() - 2);
+    const TableEntry& low = _table[index];
+    const TableEntry& high = _table[index + 1];
+    const double fraction = (parameter - low.parameter) / (high.parameter - low.parameter);
+    return low.distance + fraction * (high.distance - low.distance);
+}
+
+Vector3 SplineData::PositionAtParameter(double parameter) const {
+    const int last = static_cast<int>(_segments.size()) - 1;
+    const int index = std::clamp(static_cast<int>(std::floor(parameter)), 0, last);
+    const auto u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
+    const Segment& s = _segments[static_cast<std::size_t>(index)];
+    return s.a + (s.b + (s.c + s.d * u) * u) * u;
+}
+
+Vector3 SplineData::TangentAtParameter(double parameter) const {
+    const int last = static_cast<int>(_segments.size()) - 1;
+    const int index = std::clamp(static_cast<int>(std::floor(parameter)), 0, last);
+    const auto u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
+    const Segment& s = _segments[static_cast<std::size_t>(index)];
+    return s.b + (s.c * 2.0f + s.d * (3.0f * u)) * u;
+}
+
+void SplineData::EvaluateParameter(double parameter, SplineSample& out) const {
+    const int last = static_cast<int>(_segments.size()) - 1;
+    const int index = std::clamp(static_cast<int>(std::floor(parameter)), 0, last);
+    const auto u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
+    const Segment& s = _segments[static_cast<std::size_t>(index)];
+
+    out.position = PositionAtParameter(parameter);
+    Vector3 forward = TangentAtParameter(parameter).normalized();
+    if (forward == Vector3::zero()) {
+        // A segment that stands still: take the direction of the curve around it.
+        const double distance = DistanceAtParameter(parameter);
+        const Vector3 ahead = PositionAtParameter(ParameterAtDistance(distance + _length * 1e-3));
+        const Vector3 behind = PositionAtParameter(ParameterAtDistance(distance - _length * 1e-3));
+        forward = (ahead - behind).normalized();
+        if (forward == Vector3::zero()) {
+            forward = Vector3::forward();
+        }
+    }
+    const Vector3 up = UnitUp(Vector3::LerpUnclamped(s.up0, s.up1, u));
+    out.rotation = Quaternion::LookRotation(forward, up);
+    out.forward = forward;
+    out.up = out.rotation * Vector3::up();
+    out.right = Vector3::Cross(out.up, out.forward);
+    out.size = s.size0 + (s.size1 - s.size0) * u;
+}
+
+void SplineData::Evaluate(double percent, SplineSample& out) const {
+    const double wrapped = WrapPercent(percent);
+    out.percent = wrapped;
+    if (_pointCount == 0 || _segments.empty()) {
+        out.position = _pointCount == 0 ? Vector3::zero() : _single.position;
+        out.forward = Vector3::forward();
+        const Vector3 up = _pointCount == 0 ? Vector3::up() : UnitUp(_single.up);
+        out.rotation = Quaternion::LookRotation(out.forward, up);
+        out.up = out.rotation * Vector3::up();
+        out.right = Vector3::Cross(out.up, out.forward);
+        out.size = _pointCount == 0 ? 0.0f : _single.size;
+        return;
+    }
+    EvaluateParameter(ParameterAtDistance(wrapped * _length), out);
+}
+
+Vector3 SplineData::EvaluatePosition(double percent) const {
+    if (_pointCount == 0) {
+        return Vector3::zero();
+    }
+    if (_segments.empty()) {
+        return _single.position;
+    }
+    return PositionAtParameter(ParameterAtDistance(WrapPercent(percent) * _length));
+}
+
+double SplineData::SquaredDistanceAt(double distance, const Vector3& point) const {
+    return (PositionAtParameter(ParameterAtDistance(distance)) - point).sqrMagnitude();
+}
+
+double SplineData::Project(const Vector3& point, SplineSample& out) const {
+    if (_table.size() < 2 || _length <= 0.0) {
+        Evaluate(0.0, out);
+        return 0.0;
+    }
+    // Nearest chord of the table.
+    std::size_t best = 0;
+    double bestDistance = 0.0;
+    double bestSquared = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < _table.size(); ++i) {
+        const Vector3& a = _table[i].position;
+        const Vector3 ab = _table[i + 1].position - a;
+        const float lengthSquared = ab.sqrMagnitude();
+        const float w =
+            lengthSquared > 0.0f ? std::clamp(Vector3::Dot(point - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+        const double squared = (a + ab * w - point).sqrMagnitude();
+        if (squared < bestSquared) {
+            bestSquared = squared;
+            best = i;
+            bestDistance = _table[i].distance + w * (_table[i + 1].distance - _table[i].distance);
+        }
+    }
+    // Refine on the curve around it (golden-section search over the neighbouring chords).
+    double low = _table[best > 0 ? best - 1 : 0].distance;
+    double high = _table[std::min(best + 2, _table.size() - 1)].distance;
+    constexpr double kRatio = 0.6180339887498949;
+    double x1 = high - kRatio * (high - low);
+    double x2 = low + kRatio * (high - low);
+    double f1 = SquaredDistanceAt(x1, point);
+    double f2 = SquaredDistanceAt(x2, point);
+    for (int i = 0; i < kRefineIterations; ++i) {
+        if (f1 < f2) {
+            high = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = high - kRatio * (high - low);
+            f1 = SquaredDistanceAt(x1, point);
+        } else {
+            low = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = low + kRatio * (high - low);
+            f2 = SquaredDistanceAt(x2, point);
+        }
+    }
+    const double refined = 0.5 * (low + high);
+    const double distance =
+        SquaredDistanceAt(refined, point) <= SquaredDistanceAt(bestDistance, point) ? refined : bestDistance;
+    const double percent = std::clamp(distance / _length, 0.0, 1.0);
+    Evaluate(percent, out);
+    return percent;
+}
+
+double SplineData::Travel(double fromPercent, double distance, double* moved) const {
+    if (_length <= 0.0 || !std::isfinite(distance)) {
+        if (moved != nullptr) {
+            *moved = 0.0;
+        }
+        return WrapPercent(fromPercent);
+    }
+    const double start = WrapPercent(fromPercent) * _length;
+    double end = start + distance;
+    if (_closed) {
+        if (moved != nullptr) {
+            *moved = distance;
+        }
+        end = std::fmod(end, _length);
+        if (end < 0.0) {
+            end += _length;
+        }
+        return end / _length;
+    }
+    end = std::clamp(end, 0.0, _length);
+    if (moved != nullptr) {
+        *moved = end - start;
+    }
+    return end / _length;
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Motion/SplinePoint.h"
+#include "engine/Motion/SplineSample.h"
+
+namespace Engine {
+
+// The geometry of a spline, without a scene object: a centripetal Catmull-Rom curve through
+// the control points (each segment a cubic Hermite curve whose end tangents come from the
+// neighbouring points; the ends of an open spline get a mirrored neighbour, so a straight run of
+// points gives a straight line), with a table of arc lengths sampled `samplesPerSegment` times
+// per segment.
+//
+// Normalised positions t in 0..1 are by length: t = 0.5 is half way along the curve, within the
+// table's chord approximation. An open spline clamps t to 0..1, a closed one (the last point
+// joined back to the first) wraps it. Queries never allocate.
+//
+// A spline without points evaluates to the origin facing +z with size 0; a single point gives
+// that point, facing +z, and length 0.
+class SplineData {
+public:
+    static constexpr int kDefaultSamplesPerSegment = 16;
+
+    SplineData() = default;
+
+    // Rebuilds the curve and its table; samplesPerSegment below 1 counts as 1. Reuses the
+    // buffers when the point count stays the same.
+    void Build(std::span<const SplinePoint> points, bool closed,
+               int samplesPerSegment = kDefaultSamplesPerSegment);
+
+    bool empty() const noexcept { return _pointCount == 0; }
+    bool closed() const noexcept { return _closed; }
+    int segmentCount() const noexcept { return static_cast<int>(_segments.size()); }
+    // Entries of the arc-length table (segments x samples + 1; 1 for a single point, 0 when empty).
+    int SampleCount() const noexcept { return static_cast<int>(_table.size()); }
+    // Whole length, in the points' units.
+    double Length() const noexcept { return _length; }
+    // Length between two normalised positions (order does not matter).
+    double CalculateLength(double from, double to) const;
+    double DistanceAt(double percent) const;
+    double PercentAt(double distance) const;
+
+    void Evaluate(double percent, SplineSample& out) const;
+    Vector3 EvaluatePosition(double percent) const;
+    // The normalised position of the point of the curve nearest to `point` (searched over the
+    // table, then refined on the curve); `out` gets the sample there.
+    double Project(const Vector3& point, SplineSample& out) const;
+    // The normalised position `distance` units further along (backwards when negative) from
+    // `fromPercent`; an open spline stops at its ends. `moved` gets the distance actually
+    // travelled (signed like `distance`).
+    double Travel(double fromPercent, double distance, double* moved = nullptr) const;
+
+private:
+    struct Segment {
+        // position(u) = a + b u + c u^2 + d u^3 for u in 0..1
+        Vector3 a, b, c, d;
+        Vector3 up0, up1;
+        float size0 = 0.0f;
+        float size1 = 0.0f;
+    };
+    struct TableEntry {
+        double distance = 0.0;
+        double parameter = 0.0;  // segment index + u
+        Vector3 position;
+    };
+
+    double WrapPercent(double percent) const;
+    double ParameterAtDistance(double distance) const;
+    double DistanceAtParameter(double parameter) const;
+    void EvaluateParameter(double parameter, SplineSample& out) const;
+    Vector3 PositionAtParameter(double parameter) const;
+    Vector3 TangentAtParameter(double parameter) const;
+    double SquaredDistanceAt(double distance, const Vector3& point) const;
+
+    std::vector<Segment> _segments;
+    std::vector<TableEntry> _table;
+    SplinePoint _single;  // the point of a one-point spline
+    int _pointCount = 0;
+    bool _closed = false;
+    double _length = 0.0;
+};
+
+}  // namespace Engine

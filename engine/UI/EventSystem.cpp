@@ -1,0 +1,423 @@
+#include "engine/UI/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+#include "engine/Core/Console.h"
+#include "engine/Input/Input.h"
+#include "engine/Loop/Time.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Transform.h"
+#include "engine/Serialization/ComponentRegistry.h"
+#include "engine/Serialization/FieldVisitor.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/IBeginDragHandler.h"
+#include "engine/UI/IDragHandler.h"
+#include "engine/UI/IEndDragHandler.h"
+#include "engine/UI/IPointerClickHandler.h"
+#include "engine/UI/IPointerDownHandler.h"
+#include "engine/UI/IPointerEnterHandler.h"
+#include "engine/UI/IPointerExitHandler.h"
+#include "engine/UI/IPointerUpHandler.h"
+#include "engine/UI/RaycastTarget.h"
+
+namespace Engine {
+namespace {
+
+std::vector<EventSystem*>& EnabledSystems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+template <class Handler>
+std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : object.components()) {
+        if (dynamic_cast<Handler*>(component.get()) != nullptr && component->isActiveAndEnabled()) {
+            handlers.emplace_back(component);
+        }
+    }
+    return handlers;
+}
+
+// Calls the handler on every active and enabled component of the object that has it.
+// Components destroyed or disabled by an earlier call of the same event are skipped.
+template <class Handler>
+void Execute(SceneObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
+    if (object == nullptr) {
+        return;
+    }
+    for (const Ref<Component>& ref : HandlersOn<Handler>(*object)) {
+        Component* component = ref.Get();
+        if (component == nullptr || !component->isActiveAndEnabled()) {
+            continue;
+        }
+        data.Reset();
+        try {
+            (dynamic_cast<Handler*>(component)->*method)(data);
+        } catch (...) {
+            Console::Exception(std::current_exception());
+        }
+    }
+}
+
+// The nearest object from `start` up the parent chain with a handler, or null.
+template <class Handler>
+SceneObject* GetEventHandler(SceneObject* start) {
+    for (SceneObject* object = start; object != nullptr; object = object->parentObject()) {
+        if (!HandlersOn<Handler>(*object).empty()) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+// Sends the event to the nearest handler up the chain; returns that object (or null).
+template <class Handler>
+Ref<SceneObject> ExecuteHierarchy(SceneObject* start, PointerEventData& data,
+                                  void (Handler::*method)(PointerEventData&)) {
+    SceneObject* handler = GetEventHandler<Handler>(start);
+    Ref<SceneObject> result(handler);
+    Execute<Handler>(handler, data, method);
+    return result;
+}
+
+// Objects from `start` up its parents (exclusive of `stop`), as weak handles, so callbacks
+// that destroy some of them leave the rest reachable.
+std::vector<Ref<SceneObject>> ChainUpTo(SceneObject* start, SceneObject* stop) {
+    std::vector<Ref<SceneObject>> chain;
+    for (SceneObject* object = start; object != nullptr && object != stop; object = object->parentObject()) {
+        chain.emplace_back(object);
+    }
+    return chain;
+}
+
+bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* object) {
+    for (const SceneObject* o = object; o != nullptr; o = o->parentObject()) {
+        if (o == candidate) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct RaycastWalk {
+    Vector2 point;
+    int depth = 0;
+    std::vector<RaycastResult> hits;
+
+    void Visit(SceneObject& object, bool underCanvas, int sortingOrder) {
+        if (!object.activeSelf()) {
+            return;
+        }
+        if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+            if (!canvas->enabled()) {
+                return;
+            }
+            if (!underCanvas || canvas->overrideSorting()) {
+                sortingOrder = canvas->sortingOrder();
+            }
+            underCanvas = true;
+        }
+        if (underCanvas) {
+            bool hit = false;
+            for (const RaycastTarget* target : object.GetComponents<RaycastTarget>()) {
+                ++depth;
+                if (!hit && target->enabled() && target->raycastTarget() && target->Raycast(point)) {
+                    RaycastResult result;
+                    result.gameObject = Ref<SceneObject>(&object);
+                    result.screenPosition = point;
+                    result.sortingOrder = sortingOrder;
+                    result.depth = depth;
+                    hits.push_back(result);
+                    hit = true;
+                }
+            }
+        }
+        const Transform& transform = object.transform();
+        for (int i = 0; i < transform.childCount(); ++i) {
+            Visit(transform.GetChild(i).sceneObject(), underCanvas, sortingOrder);
+        }
+    }
+
+    void VisitScene(const Scene& scene) {
+        for (const auto& root : scene.GetRootGameObjects()) {
+            Visit(*root, false, 0);
+        }
+    }
+};
+
+}  // namespace
+
+EventSystem::~EventSystem() {
+    std::erase(EnabledSystems(), this);
+}
+
+EventSystem* EventSystem::current() {
+    const auto& systems = EnabledSystems();
+    return systems.empty() ? nullptr : systems.front();
+}
+
+void EventSystem::SetPixelDragThreshold(int pixels) {
+    _pixelDragThreshold = std::max(0, pixels);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) {
+    RaycastWalk walk;
+    walk.point = screenPosition;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        walk.VisitScene(SceneManager::GetSceneAt(i));
+    }
+    if (Scene* persistent = SceneManager::GetSceneByName(SceneManager::kDontDestroyOnLoadSceneName);
+        persistent != nullptr && persistent->name() == SceneManager::kDontDestroyOnLoadSceneName) {
+        walk.VisitScene(*persistent);
+    }
+    std::stable_sort(walk.hits.begin(), walk.hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder > b.sortingOrder;
+        }
+        return a.depth > b.depth;
+    });
+    for (std::size_t i = 0; i < walk.hits.size(); ++i) {
+        walk.hits[i].index = static_cast<int>(i);
+    }
+    return walk.hits;
+}
+
+RaycastResult EventSystem::RaycastTopmost(const Vector2& screenPosition) {
+    auto hits = RaycastAll(screenPosition);
+    if (hits.empty()) {
+        RaycastResult none;
+        none.screenPosition = screenPosition;
+        return none;
+    }
+    return hits.front();
+}
+
+void EventSystem::OnEnable() {
+    auto& systems = EnabledSystems();
+    if (std::find(systems.begin(), systems.end(), this) == systems.end()) {
+        systems.push_back(this);
+    }
+}
+
+void EventSystem::OnDisable() {
+    std::erase(EnabledSystems(), this);
+    _pointers.clear();
+    _mouseTracked = false;
+}
+
+void EventSystem::Update() {
+    if (current() == this) {
+        Process();
+    }
+}
+
+void EventSystem::Process() {
+    // A callback may destroy this component; keep it alive until the pass is over.
+    const auto keepAlive = shared_from_this();
+    const std::vector<Touch> touches = Input::touches();
+    std::set<int> present;
+    for (const Touch& touch : touches) {
+        present.insert(touch.fingerId);
+        ProcessTouch(touch);
+    }
+    // A finger that vanished without ending (Input was reset) is released where it was.
+    std::vector<int> vanished;
+    for (const auto& [id, data] : _pointers) {
+        if (id != PointerEventData::kMousePointerId && !present.contains(id)) {
+            vanished.push_back(id);
+        }
+    }
+    for (int id : vanished) {
+        auto it = _pointers.find(id);
+        if (it != _pointers.end()) {
+            it->second.SetDelta({});
+            Release(it->second, true);
+            _pointers.erase(id);
+        }
+    }
+    if (touches.empty() && Input::mousePresent()) {
+        ProcessMouse();
+    }
+}
+
+void EventSystem::ProcessTouch(const Touch& touch) {
+    const bool began = touch.phase == TouchPhase::Began;
+    const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    auto [it, inserted] = _pointers.try_emplace(touch.fingerId, touch.fingerId);
+    PointerEventData& data = it->second;
+    if (began && !inserted) {
+        data = PointerEventData(touch.fingerId);
+    }
+    data.SetPosition(touch.position);
+    data.SetDelta(began || inserted ? Vector2{} : touch.deltaPosition);
+    data.SetButton(PointerEventData::InputButton::Left);
+    data.SetPointerCurrentRaycast(RaycastTopmost(touch.position));
+    // A finger first seen after it began (this system was enabled meanwhile) hovers and
+    // drags nothing: it was never pressed here.
+    if (began) {
+        Press(data);
+    }
+    if (ended) {
+        Release(data, true);
+        _pointers.erase(touch.fingerId);
+        return;
+    }
+    UpdateHover(data, data.pointerCurrentRaycast().gameObject.Get());
+    Drag(data);
+}
+
+void EventSystem::ProcessMouse() {
+    const Vector2 position = Input::mousePosition();
+    auto [it, inserted] = _pointers.try_emplace(PointerEventData::kMousePointerId, PointerEventData::kMousePointerId);
+    PointerEventData& data = it->second;
+    data.SetDelta(_mouseTracked ? position - data.position() : Vector2{});
+    _mouseTracked = true;
+    data.SetPosition(position);
+    data.SetButton(PointerEventData::InputButton::Left);
+    data.SetPointerCurrentRaycast(RaycastTopmost(position));
+    if (Input::GetMouseButtonDown(0)) {
+        Press(data);
+    } else if (Input::GetMouseButtonUp(0)) {
+        Release(data, false);
+    }
+    UpdateHover(data, data.pointerCurrentRaycast().gameObject.Get());
+    Drag(data);
+}
+
+void EventSystem::Press(PointerEventData& data) {
+    data.SetEligibleForClick(true);
+    data.SetDelta({});
+    data.SetDragging(false);
+    data.SetUseDragThreshold(true);
+    data.SetPressPosition(data.position());
+    data.SetPointerPressRaycast(data.pointerCurrentRaycast());
+    const Ref<SceneObject> target = data.pointerCurrentRaycast().gameObject;
+
+    UpdateHover(data, target.Get());
+    Ref<SceneObject> pressed = ExecuteHierarchy<IPointerDownHandler>(target.Get(), data,
+                                                                     &IPointerDownHandler::OnPointerDown);
+    if (!pressed) {
+        pressed = Ref<SceneObject>(GetEventHandler<IPointerClickHandler>(target.Get()));
+    }
+    data.SetClickCount(1);
+    data.SetClickTime(Time::unscaledTime());
+    data.SetPointerPress(pressed.Get());
+    data.SetRawPointerPress(target.Get());
+    data.SetPointerDrag(GetEventHandler<IDragHandler>(target.Get()));
+}
+
+void EventSystem::Release(PointerEventData& data, bool exitAfterwards) {
+    const Ref<SceneObject> target = data.pointerCurrentRaycast().gameObject;
+    const Ref<SceneObject> pressed(data.pointerPress());
+    Execute<IPointerUpHandler>(pressed.Get(), data, &IPointerUpHandler::OnPointerUp);
+    SceneObject* clickHandler = GetEventHandler<IPointerClickHandler>(target.Get());
+    if (pressed && pressed.Get() == clickHandler && data.eligibleForClick()) {
+        Execute<IPointerClickHandler>(pressed.Get(), data, &IPointerClickHandler::OnPointerClick);
+    }
+    if (data.dragging()) {
+        Execute<IEndDragHandler>(data.pointerDrag(), data, &IEndDragHandler::OnEndDrag);
+    }
+    data.SetEligibleForClick(false);
+    data.SetPointerPress(nullptr);
+    data.SetRawPointerPress(nullptr);
+    data.SetDragging(false);
+    data.SetPointerDrag(nullptr);
+    if (exitAfterwards) {
+        UpdateHover(data, nullptr);
+    }
+}
+
+bool EventSystem::ShouldStartDrag(const PointerEventData& data) const {
+    if (!data.useDragThreshold()) {
+        return true;
+    }
+    const Vector2 moved = data.position() - data.pressPosition();
+    const float threshold = static_cast<float>(_pixelDragThreshold);
+    return moved.x * moved.x + moved.y * moved.y >= threshold * threshold;
+}
+
+void EventSystem::Drag(PointerEventData& data) {
+    if (!data.IsPointerMoving() || data.pointerDrag() == nullptr) {
+        return;
+    }
+    if (!data.dragging() && ShouldStartDrag(data)) {
+        Execute<IBeginDragHandler>(data.pointerDrag(), data, &IBeginDragHandler::OnBeginDrag);
+        data.SetDragging(true);
+    }
+    if (!data.dragging()) {
+        return;
+    }
+    data.SetEligibleForClick(false);
+    if (data.pointerPress() != data.pointerDrag()) {
+        Execute<IPointerUpHandler>(data.pointerPress(), data, &IPointerUpHandler::OnPointerUp);
+        data.SetPointerPress(nullptr);
+        data.SetRawPointerPress(nullptr);
+    }
+    Execute<IDragHandler>(data.pointerDrag(), data, &IDragHandler::OnDrag);
+}
+
+void EventSystem::UpdateHover(PointerEventData& data, SceneObject* target) {
+    const Ref<SceneObject> newTarget(target);
+    if (!newTarget || data.pointerEnter() == nullptr) {
+        const auto left = data.hovered();
+        data.hovered().clear();
+        data.SetPointerEnter(nullptr);
+        for (const Ref<SceneObject>& object : left) {
+            Execute<IPointerExitHandler>(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+        }
+        if (!newTarget) {
+            return;
+        }
+    }
+    SceneObject* old = data.pointerEnter();
+    if (old == newTarget.Get()) {
+        return;
+    }
+    SceneObject* common = nullptr;
+    for (SceneObject* o = old; o != nullptr; o = o->parentObject()) {
+        if (IsSelfOrAncestor(o, newTarget.Get())) {
+            common = o;
+            break;
+        }
+    }
+    const auto exits = ChainUpTo(old, common);
+    const auto enters = ChainUpTo(newTarget.Get(), common);
+    const Ref<SceneObject> commonRef(common);
+    std::erase_if(data.hovered(), [&](const Ref<SceneObject>& h) {
+        return !h || std::find(exits.begin(), exits.end(), h) != exits.end();
+    });
+    data.SetPointerEnter(newTarget.Get());
+    for (const Ref<SceneObject>& object : exits) {
+        Execute<IPointerExitHandler>(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+    }
+    for (const Ref<SceneObject>& object : enters) {
+        if (object) {
+            data.hovered().push_back(object);
+        }
+        Execute<IPointerEnterHandler>(object.Get(), data, &IPointerEnterHandler::OnPointerEnter);
+    }
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const PointerEventData* data = GetPointerData(pointerId);
+    return data != nullptr && data->pointerEnter() != nullptr;
+}
+
+const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it == _pointers.end() ? nullptr : &it->second;
+}
+
+void EventSystem::Visit(FieldVisitor& visitor) {
+    visitor("pixelDragThreshold", _pixelDragThreshold);
+    _pixelDragThreshold = std::max(0, _pixelDragThreshold);
+}
+
+}  // namespace Engine
+
+ZELVANE_REGISTER_COMPONENT(Engine::EventSystem)

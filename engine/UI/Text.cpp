@@ -1,0 +1,30 @@
+#include "engine/UI/Text.h"
+
+#include "engine/Serialization/ComponentRegistry.h"
+#include "engine/Serialization/FieldVisitor.h"
+
+namespace Engine {
+
+void Text::Visit(FieldVisitor& visitor) {
+    RaycastTarget::Visit(visitor);
+    visitor("text", _text);
+    visitor("fontSize", _fontSize);
+    if (_fontSize < 1) {
+        _fontSize = 1;
+    }
+    visitor("color", _color);
+    visitor("alignment", _alignment,
+            {{TextAnchor::UpperLeft, "UpperLeft"},
+             {TextAnchor::UpperCenter, "UpperCenter"},
+             {TextAnchor::UpperRight, "UpperRight"},
+             {TextAnchor::MiddleLeft, "MiddleLeft"},
+             {TextAnchor::MiddleCenter, "MiddleCenter"},
+             {TextAnchor::MiddleRight, "MiddleRight"},
+             {TextAnchor::LowerLeft, "LowerLeft"},
+             {TextAnchor::LowerCenter, "LowerCenter"},
+             {TextAnchor::LowerRight, "LowerRight"}});
+}
+
+}  // namespace Engine
+
+ZELVANE_REGISTER_COMPONENT(Engine::Text)

@@ -1,0 +1,276 @@
+#include "game/Scripts/Airplane/Physics/MovementPhysics/MovementPhysicsController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Math/Mathf.h"
+#include "engine/Physics/ForceMode.h"
+#include "engine/Physics/RigidbodyConstraints.h"
+#include "engine/Scene/SceneObject.h"
+#include "foundation/Base/Runtime/Misc/Log.h"
+#include "game/Scripts/Airplane/Physics/SharedConstants.h"
+#include "game/Scripts/GameException.h"
+
+namespace KalvoraGames::Zelvane {
+
+using KalvoraGames::Base::Log;
+using Engine::Mathf;
+using Engine::Vector3;
+
+MovementPhysicsController::MovementPhysicsController(
+    const ConfigTables::AirplanePhysConfig& config,
+    const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig, std::shared_ptr<ICheatConfig> cheatConfig,
+    std::shared_ptr<ISceneObjectPoolService> poolService, std::shared_ptr<SpeedReference> speedReference,
+    std::shared_ptr<ITrackService> trackService, Engine::Transform* parent, std::string pilotName,
+    std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
+    std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector)
+    : _config(&config),
+      _poolService(std::move(poolService)),
+      _trackService(std::move(trackService)),
+      _movementPhysicsConfigModificator(std::move(movementPhysicsConfigModificator)),
+      _externalModifiersAffector(std::move(externalModifiersAffector)),
+      _cheatConfig(std::move(cheatConfig)),
+      _modifiers(config, modifiersClampConfig, _movementPhysicsConfigModificator),
+      _speedReference(std::move(speedReference)),
+      _pilotName(std::move(pilotName)) {
+    _accelerationZones.reserve(ZoneCapacity);
+    _layout = Engine::Ref<MovementPhysicsLayout>(
+        _poolService->Get<MovementPhysicsLayout>(config.MovementAssetKey(), nullptr));
+    MovementPhysicsLayout* layout = _layout.Get();
+    if (layout == nullptr) {
+        throw GameException(fmt::format("The movement template '{0}' has no MovementPhysicsLayout",
+                                        config.MovementAssetKey()));
+    }
+
+    const float baseSpeed = _modifiers.CalculatedBaseSpeed();
+    _speedReference->SetBaseSpeed(baseSpeed);
+    _speedReference->SetMaxSpeed(_modifiers.CalculatedMaxSpeed());
+    _speedReference->LinearSpeed().Reset(baseSpeed);
+
+    Engine::SceneObject& object = layout->sceneObject();
+    object.SetName(layout->OriginName() + "  " + _pilotName);
+    layout->transform().SetParent(parent);
+    if (Engine::Rigidbody* body = Rigidbody()) {
+        body->SetMass(config.Mass());
+    }
+    SetLayoutPosition(Vector3::zero());
+    if (Engine::Rigidbody* body = Rigidbody()) {
+        body->SetConstraints(Engine::RigidbodyConstraints::FreezePositionY |
+                             Engine::RigidbodyConstraints::FreezeRotation);
+        body->SetDrag(0.0f);
+        body->SetUseGravity(false);
+    }
+    SharedConstants::SetLayerToActiveHierarchy(object, SharedConstants::Layers::AirplaneMovement);
+}
+
+MovementPhysicsController::~MovementPhysicsController() = default;
+
+Engine::Rigidbody* MovementPhysicsController::Rigidbody() const {
+    MovementPhysicsLayout* layout = _layout.Get();
+    return layout == nullptr ? nullptr : layout->Rigidbody.Get();
+}
+
+Vector3 MovementPhysicsController::LayoutPosition() const {
+    Engine::Rigidbody* body = Rigidbody();
+    return body == nullptr ? Vector3::zero() : body->position();
+}
+
+void MovementPhysicsController::SetLayoutPosition(const Vector3& position) {
+    Engine::Rigidbody* body = Rigidbody();
+    if (body == nullptr) {
+        return;
+    }
+    body->SetPosition(position);
+    body->transform().SetPosition(position);
+}
+
+Vector3 MovementPhysicsController::LayoutVelocity() const {
+    Engine::Rigidbody* body = Rigidbody();
+    return body == nullptr ? Vector3::zero() : body->velocity();
+}
+
+void MovementPhysicsController::SetLayoutVelocity(const Vector3& velocity) {
+    Engine::Rigidbody* body = Rigidbody();
+    if (body == nullptr) {
+        return;
+    }
+    body->SetVelocity(velocity);
+    _movementPhysicsConfigModificator->RegisterLayoutVelocity(body->velocity());
+}
+
+double MovementPhysicsController::CurrentTrackProgressNormalized() const {
+    return _trackService->GetTrackProgress(LayoutPosition().z);
+}
+
+float MovementPhysicsController::CalculatedMaxHorizontalSpeed() const {
+    return _movementPhysicsConfigModificator->GetMaxHorizontalSpeedConfig();
+}
+
+float MovementPhysicsController::CalculatedHorizontalAccelerationForce() const {
+    return _movementPhysicsConfigModificator->GetHorizontalAccelerationForce();
+}
+
+void MovementPhysicsController::SetSimulationParameters(float acceleration, float yaw) {
+    _acceleration = Mathf::Clamp01(acceleration);
+    _yaw = Mathf::Clamp(yaw, -1.0f, 1.0f);
+}
+
+void MovementPhysicsController::Simulate(float deltaTime) {
+    Engine::Rigidbody* body = Rigidbody();
+    if (body == nullptr) {
+        return;
+    }
+    Vector3 velocity = body->velocity();
+    Vector3 force = Vector3::zero();
+
+    UpdateZones(deltaTime);
+    UpdateModifiers();
+
+    const float x = body->position().x;
+    force.z += TravelForce(velocity);
+    force.x += StrafeForce(velocity, x);
+
+    // Soft border: outward sideways speed fades toward 0 near the edges.
+    if ((x >= 0.0f ? velocity.x : -velocity.x) > 0.0f) {
+        const float k = SoftBorderShare(x);
+        const float t = Mathf::Clamp01(k * k * k * _trackService->SoftBorderLerpFactor() * deltaTime);
+        velocity.x = velocity.x + (0.0f - velocity.x) * t;
+    }
+
+    SetLayoutVelocity(velocity + body->transform().forward() * _cheatConfig->SpeedMultiplier());
+    body->AddForce(force, Engine::ForceMode::Force);
+
+    _speedReference->SetBaseSpeed(_modifiers.CalculatedBaseSpeed());
+    _speedReference->SetMaxSpeed(_modifiers.CalculatedMaxSpeed());
+    _speedReference->LinearSpeed().SetNext(LayoutVelocity().z);
+}
+
+void MovementPhysicsController::UpdateZones(float deltaTime) {
+    const double progress = CurrentTrackProgressNormalized();
+    const AccelerationZoneSerializedTableConfig* zone = nullptr;
+    if (_trackService->TryGetInsideAccelerationZone(progress, zone) && zone != nullptr) {
+        const bool known = std::any_of(_accelerationZones.begin(), _accelerationZones.end(),
+                                       [zone](const AccelerationZone& entered) { return entered.IsSameZone(*zone); });
+        if (!known) {
+            TryEnterZone(*zone);
+        }
+    }
+    for (auto& entered : _accelerationZones) {
+        entered.Simulate(CurrentTrackProgressNormalized(), deltaTime);
+    }
+}
+
+bool MovementPhysicsController::TryEnterZone(const AccelerationZoneSerializedTableConfig& zone) {
+    for (const auto& part : _refusedZoneParts) {
+        const float dx = part.x - zone.TrackPart.x;
+        const float dy = part.y - zone.TrackPart.y;
+        if (dx * dx + dy * dy < 1e-10f) {
+            return false;
+        }
+    }
+    try {
+        _accelerationZones.emplace_back(zone);
+        return true;
+    } catch (const GameException& exception) {
+        // A zone with an unusable duration is refused once rather than failing every step.
+        _refusedZoneParts.push_back(zone.TrackPart);
+        Log::Error(fmt::format("Plane '{0}': acceleration zone {1}..{2} (row '{3}') refused: {4}", _pilotName,
+                               zone.TrackPart.x, zone.TrackPart.y,
+                               zone.TableConfigSelector().AccelerationZoneTableConfigId.ToString(),
+                               exception.what()));
+        return false;
+    }
+}
+
+void MovementPhysicsController::UpdateModifiers() {
+    _modifiers.ResetModifiers();
+    for (auto& entered : _accelerationZones) {
+        entered.AffectModifiers(_modifiers);
+    }
+    if (_externalModifiersAffector != nullptr) {
+        _externalModifiersAffector->AffectModifiers(_modifiers);
+    }
+}
+
+float MovementPhysicsController::TravelForce(const Vector3& velocity) {
+    const float speed = velocity.z;
+    const float baseSpeed = _modifiers.CalculatedBaseSpeed();
+    const float maxSpeed = _modifiers.CalculatedMaxSpeed();
+    if (maxSpeed == baseSpeed) {
+        if (!_reportedNoTravelRange) {
+            _reportedNoTravelRange = true;
+            Log::Error(fmt::format("Plane '{0}' (physics row '{1}'): the calculated MaxSpeed equals the calculated "
+                               "BaseSpeed ({2}); the plane gets no travel force",
+                                   _pilotName, _config->name(), baseSpeed));
+        }
+        return 0.0f;
+    }
+    const float speedNorm = _modifiers.GetCurrentSpeedNorm(speed);
+    const float target = baseSpeed + Mathf::Clamp01(_acceleration) * (maxSpeed - baseSpeed);
+    const bool isAccelerating = target - speed >= 0.0f;
+    const float acceleration = _modifiers.GetAcceleration(isAccelerating, speedNorm);
+    const float force = _modifiers.GetScalarForce(acceleration, target, speed);
+    return isAccelerating ? force : -force;
+}
+
+float MovementPhysicsController::StrafeForce(const Vector3& velocity, float x) {
+    const float speedNorm = _modifiers.GetCurrentSpeedNorm(velocity.z);
+    const float curve = _config->HorizontalSpeedCurve().Evaluate(speedNorm);
+    const float maxHorizontalSpeed = CalculatedMaxHorizontalSpeed();
+    const float horizontalForce = CalculatedHorizontalAccelerationForce();
+    if (!(maxHorizontalSpeed > 0.0f)) {
+        if (!_reportedNoHorizontalSpeed) {
+            _reportedNoHorizontalSpeed = true;
+            Log::Error(fmt::format("Plane '{0}' (physics row '{1}'): MaxHorizontalSpeed is {2}, it must be positive; "
+                               "the plane gets no sideways force",
+                                   _pilotName, _config->name(), maxHorizontalSpeed));
+        }
+        return 0.0f;
+    }
+    const float target = maxHorizontalSpeed * _yaw * curve;
+    const float difference = target - velocity.x;
+    float force = horizontalForce * curve * MovementPhysicsModifiers::Linear(
+                                                 Mathf::Clamp01(std::abs(difference) / maxHorizontalSpeed));
+    const float forceSign = difference >= 0.0f ? 1.0f : -1.0f;
+    const float sideSign = x >= 0.0f ? 1.0f : -1.0f;
+    if (IsCoDirected(forceSign, sideSign)) {
+        const float k = SoftBorderShare(x);
+        force *= 1.0f - k * k * k;
+    }
+    return forceSign * force;
+}
+
+float MovementPhysicsController::SoftBorderShare(float x) const {
+    const float halfWidth = _trackService->TrackWidth() / 2.0f;
+    const float inner = halfWidth - _trackService->SoftBorderThickness();
+    if (inner == halfWidth) {
+        return 0.0f;
+    }
+    return Mathf::Clamp01((std::abs(x) - inner) / (halfWidth - inner));
+}
+
+void MovementPhysicsController::ResetSimulation(const Vector3& position, const std::optional<Vector3>& velocity) {
+    _acceleration = 0.0f;
+    _yaw = 0.0f;
+    SetLayoutPosition(position);
+    SetLayoutVelocity(velocity.value_or(Vector3::forward() * _modifiers.CalculatedBaseSpeed()));
+    _accelerationZones.clear();
+}
+
+void MovementPhysicsController::Dispose() {
+    MovementPhysicsLayout* layout = _layout.Get();
+    if (layout == nullptr) {
+        _layout = nullptr;
+        return;
+    }
+    auto object = Engine::Ref<Engine::SceneObject>(&layout->sceneObject()).Lock();
+    if (object != nullptr) {
+        static_cast<void>(_poolService->TryReturnToPool(object));
+    }
+    _layout = nullptr;
+    _accelerationZones.clear();
+}
+
+}  // namespace KalvoraGames::Zelvane

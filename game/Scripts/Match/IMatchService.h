@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "foundation/Base/Runtime/Initialization/IInitializable.h"
+#include "foundation/ReactiveTypes/Runtime/Types/IDisposable.h"
+#include "game/Scripts/Airplane/Bots/BotConfig.h"
+#include "game/Scripts/Airplane/Ids/AirplaneConfigId.h"
+#include "game/Scripts/Airplane/Ids/PlayerUniqueId.h"
+
+namespace KalvoraGames::Zelvane {
+
+// Finish places and standings of the running race.
+class IMatchService : public KalvoraGames::Base::IInitializable, public virtual KalvoraGames::IDisposable {
+public:
+    // One plane of the standings.
+    struct ParticipantInfo {
+        // Null for the user's plane.
+        std::shared_ptr<const KalvoraGames::Zelvane::BotConfig> BotConfig;
+        KalvoraGames::Zelvane::AirplaneConfigId AirplaneConfigId;
+        KalvoraGames::Zelvane::PlayerUniqueId PlayerUniqueId;
+        // 1 = first.
+        int Place = 0;
+        bool HasFinished = false;
+
+        bool IsUser() const { return BotConfig == nullptr; }
+    };
+
+    // The user's entry in the current standings; none without a user entry.
+    virtual std::optional<ParticipantInfo> FindUserPlayerParticipantInfo() const = 0;
+    virtual std::optional<ParticipantInfo> FindPlayerParticipantInfo(const PlayerUniqueId& playerId) const = 0;
+    // Forgets all finish places.
+    virtual void ResetPlaces() = 0;
+    // Forgets the places and starts finish detection.
+    virtual void StartGame() = 0;
+    // Stops finish detection.
+    virtual void FinishGame() = 0;
+};
+
+}  // namespace KalvoraGames::Zelvane

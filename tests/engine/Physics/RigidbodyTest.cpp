@@ -1,0 +1,186 @@
+#include "engine/Physics/Rigidbody.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Math/Quaternion.h"
+#include "engine/Physics/ForceMode.h"
+#include "engine/Physics/RigidbodyConstraints.h"
+#include "engine/Scene/ObjectOperations.h"
+#include "engine/Serialization/ComponentRegistry.h"
+#include "tests/engine/Physics/PhysicsFixture.h"
+
+namespace Testing {
+namespace {
+
+using Engine::ForceMode;
+using Engine::Quaternion;
+using Engine::Rigidbody;
+using Engine::RigidbodyConstraints;
+using Engine::Vector3;
+
+// Adds a force in every FixedUpdate and records the velocity it saw before adding it.
+class Thruster final : public Engine::Component {
+public:
+    Thruster(Vector3 force, std::vector<Vector3>* seen) : _force(force), _seen(seen) {}
+
+protected:
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody>();
+        _seen->push_back(body->velocity());
+        body->AddForce(_force);
+    }
+
+private:
+    Vector3 _force;
+    std::vector<Vector3>* _seen;
+};
+
+using RigidbodyTest = PhysicsFixture;
+
+TEST_F(RigidbodyTest, ContinuousForceAcceleratesByForceOverMassEachStepOnTheFreeAxes) {
+    auto plane = Box("Plane", 6, Vector3::zero());
+    auto* body = Body(*plane, false, /*gravity*/ true);
+    body->SetMass(2.0f);
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    std::vector<Vector3> seen;
+    plane->AddComponent<Thruster>(Vector3(4, 10, 6), &seen);
+
+    engine.RunFixedSteps(10);
+
+    // Each step's force shows in the velocity read in the next step: (F / m) dt per step.
+    ASSERT_EQ(seen.size(), 10u);
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        SCOPED_TRACE(k);
+        ExpectNear(seen[k], Vector3(2.0f, 0.0f, 3.0f) * (kStep * static_cast<float>(k)));
+    }
+    ExpectNear(body->velocity(), Vector3(2.0f, 0.0f, 3.0f) * (kStep * 10));
+    // Semi-implicit Euler: x_n = a dt^2 n (n + 1) / 2; y held by the constraint despite gravity.
+    ExpectNear(plane->transform().position(), Vector3(2.0f, 0.0f, 3.0f) * (kStep * kStep * 55));
+    EXPECT_EQ(plane->transform().rotation(), Quaternion::identity());
+}
+
+TEST_F(RigidbodyTest, SetVelocityReadsBackAtOnceWithFrozenAxesAtZero) {
+    auto object = Box("Body", 0, Vector3::zero());
+    auto* body = Body(*object);
+    body->SetVelocity({1, 2, 3});
+    ExpectNear(body->velocity(), {1, 2, 3});
+
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY);
+    ExpectNear(body->velocity(), {1, 0, 3});
+    body->SetVelocity({4, 5, 6});
+    ExpectNear(body->velocity(), {4, 0, 6});
+
+    engine.RunFixedSteps(5);
+    ExpectNear(body->velocity(), {4, 0, 6});
+    ExpectNear(object->transform().position(), Vector3(4, 0, 6) * (kStep * 5), 1e-3f);
+}
+
+TEST_F(RigidbodyTest, ForceModesChangeTheVelocityInTheComingStep) {
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;  // after one step, for (1, 0, 0) on a 2 kg body
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 1.0f / 2.0f * kStep},
+        {ForceMode::Acceleration, kStep},
+        {ForceMode::Impulse, 0.5f},
+        {ForceMode::VelocityChange, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        auto object = Box("Body", 0, Vector3::zero());
+        auto* body = Body(*object);
+        body->SetMass(2.0f);
+        body->AddForce({1, 0, 0}, c.mode);
+        EXPECT_EQ(body->velocity(), Vector3::zero());
+        engine.RunFixedSteps(1);
+        EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-5f);
+        // Applied once.
+        engine.RunFixedSteps(1);
+        EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-5f);
+        Engine::DestroyImmediate(object.get());
+    }
+}
+
+TEST_F(RigidbodyTest, GravityActsUnlessTurnedOffAndKinematicBodiesIgnoreIt) {
+    auto falling = Box("Falling", 0, {0, 0, 0});
+    auto* fallingBody = Body(*falling, false, true);
+    auto floating = Box("Floating", 0, {10, 0, 0});
+    Body(*floating, false, false);
+    auto kinematic = Box("Kinematic", 0, {20, 0, 0});
+    auto* kinematicBody = Body(*kinematic, true, true);
+
+    engine.RunFixedSteps(5);
+    EXPECT_NEAR(fallingBody->velocity().y, -9.81f * kStep * 5, 1e-4f);
+    EXPECT_LT(falling->transform().position().y, 0.0f);
+    ExpectNear(floating->transform().position(), {10, 0, 0});
+    ExpectNear(kinematic->transform().position(), {20, 0, 0});
+    EXPECT_EQ(kinematicBody->velocity(), Vector3::zero());
+}
+
+TEST_F(RigidbodyTest, DragSlowsTheBodyEveryStep) {
+    auto object = Box("Body", 0, Vector3::zero());
+    auto* body = Body(*object);
+    body->SetDrag(5.0f);
+    body->SetVelocity({10, 0, 0});
+    engine.RunFixedSteps(1);
+    EXPECT_NEAR(body->velocity().x, 10.0f * (1.0f - 5.0f * kStep), 1e-3f);
+}
+
+TEST_F(RigidbodyTest, KinematicMoveReachesItsPoseInTheNextStep) {
+    auto object = Box("Mover", 7, Vector3::zero(), Vector3::one(), true);
+    auto* body = Body(*object, true);
+    engine.RunFixedSteps(1);
+
+    const Quaternion turned = Quaternion::Euler(0, 30, 0);
+    body->MovePosition({3, 1, 2});
+    body->MoveRotation(turned);
+    ExpectNear(body->position(), Vector3::zero());
+    ExpectNear(object->transform().position(), Vector3::zero());
+
+    engine.RunFixedSteps(1);
+    ExpectNear(body->position(), {3, 1, 2});
+    ExpectNear(object->transform().position(), {3, 1, 2});
+    EXPECT_NEAR(Quaternion::Angle(object->transform().rotation(), turned), 0.0f, 0.05f);
+    // It stays there.
+    engine.RunFixedSteps(2);
+    ExpectNear(object->transform().position(), {3, 1, 2});
+}
+
+TEST_F(RigidbodyTest, SettingThePoseTeleportsAndMovingTheTransformCarriesTheBody) {
+    auto object = Box("Body", 0, Vector3::zero());
+    auto* body = Body(*object);
+    body->SetVelocity({0, 0, 1});
+
+    body->SetPosition({5, 0, 0});
+    ExpectNear(body->position(), {5, 0, 0});
+    engine.RunFixedSteps(1);
+    ExpectNear(object->transform().position(), {5, 0, kStep});
+
+    object->transform().SetPosition({-5, 0, 0});
+    engine.RunFixedSteps(1);
+    ExpectNear(object->transform().position(), {-5, 0, kStep});
+    ExpectNear(body->velocity(), {0, 0, 1});
+}
+
+TEST_F(RigidbodyTest, RefusesAMassThatIsNotPositive) {
+    auto object = Box("Body", 0, Vector3::zero());
+    auto* body = Body(*object);
+    body->SetMass(3.0f);
+    body->SetMass(0.0f);
+    body->SetMass(-1.0f);
+    EXPECT_EQ(body->mass(), 3.0f);
+    EXPECT_TRUE(engine.Console().Contains("mass must be positive"));
+}
+
+TEST_F(RigidbodyTest, BodyAndCollidersAreRegisteredForContent) {
+    for (const char* name : {"Engine.Rigidbody", "Engine.BoxCollider", "Engine.SphereCollider",
+                             "Engine.CapsuleCollider"}) {
+        EXPECT_NE(Engine::ComponentRegistry::Create(name), nullptr) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
