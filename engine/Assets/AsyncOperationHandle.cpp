@@ -61,7 +61,8 @@ void AsyncOperationHandle::WaitForCompletion() const {
     }
 }
 
-void AsyncOperationHandle::AddCompletedHandler(std::function<void(const AsyncOperationHandle&)> handler) const {
+void AsyncOperationHandle::AddCompletedHandler(
+    std::function<void(const AsyncOperationHandle&)> handler) const {
     if (!_state || !handler) {
         return;
     }

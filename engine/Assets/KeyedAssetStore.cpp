@@ -33,9 +33,14 @@ AssetException Error(const std::string& text) {
 
 }  // namespace
 
-KeyedAssetStore::KeyedAssetStore(std::string contentFolder) : _store(std::move(contentFolder)) {}
+// The scheduler is made first so that it outlives a store kept in a static (Main()).
+KeyedAssetStore::KeyedAssetStore(std::string contentFolder) : _store(std::move(contentFolder)) {
+    Tasks::TaskScheduler::Main();
+}
 
-KeyedAssetStore::KeyedAssetStore(AssetCatalog catalog) : _store(std::move(catalog)) {}
+KeyedAssetStore::KeyedAssetStore(AssetCatalog catalog) : _store(std::move(catalog)) {
+    Tasks::TaskScheduler::Main();
+}
 
 KeyedAssetStore::~KeyedAssetStore() {
     if (_ticker != 0) {
@@ -43,8 +48,8 @@ KeyedAssetStore::~KeyedAssetStore() {
     }
     for (const auto& operation : _pending) {
         operation->status = AsyncOperationStatus::Failed;
-        operation->error = std::make_exception_ptr(Error("the store was destroyed before '" + operation->key +
-                                                         "' ended"));
+        operation->error =
+            std::make_exception_ptr(Error("the store was destroyed before '" + operation->key + "' ended"));
         operation->store = nullptr;
     }
 }
@@ -78,7 +83,8 @@ AsyncOperationHandle KeyedAssetStore::DownloadDependenciesAsync(const std::strin
     return AsyncOperationHandle(Start(AssetOperationState::Kind::Download, keyOrLabel, {}));
 }
 
-std::shared_ptr<AssetOperationState> KeyedAssetStore::Start(AssetOperationState::Kind kind, const std::string& key,
+std::shared_ptr<AssetOperationState> KeyedAssetStore::Start(AssetOperationState::Kind kind,
+                                                            const std::string& key,
                                                             const RequestedAssetType& type) {
     auto operation = std::make_shared<AssetOperationState>();
     operation->kind = kind;
@@ -250,14 +256,16 @@ void KeyedAssetStore::Release(const AsyncOperationHandle& handle) {
     const auto& operation = handle.state();
     if (operation->status == AsyncOperationStatus::InProgress) {
         if (operation->store != this) {
-            Console::Error("KeyedAssetStore: Release of an operation of another store ('" + operation->key + "')");
+            Console::Error("KeyedAssetStore: Release of an operation of another store ('" + operation->key +
+                           "')");
             return;
         }
         // Abandoned: it fails now and never takes a count.
         std::erase(_pending, operation);
         operation->store = nullptr;
         operation->status = AsyncOperationStatus::Failed;
-        operation->error = std::make_exception_ptr(Error("'" + operation->key + "' was released before it ended"));
+        operation->error =
+            std::make_exception_ptr(Error("'" + operation->key + "' was released before it ended"));
         operation->completed.clear();
     } else if (operation->status == AsyncOperationStatus::Succeeded &&
                operation->kind == AssetOperationState::Kind::Load) {

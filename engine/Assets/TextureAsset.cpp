@@ -29,8 +29,9 @@ std::shared_ptr<TextureAsset> TextureAsset::Load(const std::string& name, const 
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // Signature, then the IHDR chunk: length, "IHDR", width and height (big-endian).
-    bool isPng = bytes.size() >= 24 && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) &&
-                 bytes[12] == 'I' && bytes[13] == 'H' && bytes[14] == 'D' && bytes[15] == 'R';
+    bool isPng = bytes.size() >= 24 &&
+                 std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) && bytes[12] == 'I' &&
+                 bytes[13] == 'H' && bytes[14] == 'D' && bytes[15] == 'R';
     if (!isPng) {
         throw SerializationException(path, "", "expected a PNG image");
     }

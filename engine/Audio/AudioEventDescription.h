@@ -36,7 +36,8 @@ public:
 private:
     friend class AudioSystem;
     friend class AudioEventInstance;
-    AudioEventDescription(std::uint64_t generation, std::uint32_t index) : _generation(generation), _index(index) {}
+    AudioEventDescription(std::uint64_t generation, std::uint32_t index)
+        : _generation(generation), _index(index) {}
 
     std::uint64_t _generation = 0;
     std::uint32_t _index = 0;

@@ -13,8 +13,8 @@ namespace {
 using Instance = Detail::AudioWorld::Instance;
 
 std::string Describe(const Audio3DAttributes& a) {
-    return fmt::format("position {} velocity {} forward {} up {}", a.position.ToString(), a.velocity.ToString(),
-                       a.forward.ToString(), a.up.ToString());
+    return fmt::format("position {} velocity {} forward {} up {}", a.position.ToString(),
+                       a.velocity.ToString(), a.forward.ToString(), a.up.ToString());
 }
 
 bool IsValidFactor(float value) {
@@ -24,12 +24,12 @@ bool IsValidFactor(float value) {
 }  // namespace
 
 // Looks the instance up or answers InvalidHandle.
-#define ZELVANE_AUDIO_INSTANCE(name)                                             \
-    auto& world = Detail::AudioWorld::Get();                                     \
-    Instance* name = world.FindInstance(_generation, _id);                       \
-    if (name == nullptr) {                                                       \
-        return AudioResult::InvalidHandle;                                       \
-    }                                                                            \
+#define ZELVANE_AUDIO_INSTANCE(name)                       \
+    auto& world = Detail::AudioWorld::Get();               \
+    Instance* name = world.FindInstance(_generation, _id); \
+    if (name == nullptr) {                                 \
+        return AudioResult::InvalidHandle;                 \
+    }                                                      \
     static_cast<void>(world)
 
 bool AudioEventInstance::isValid() const {
@@ -153,7 +153,8 @@ AudioResult AudioEventInstance::SetParameterById(AudioEventDescription::Paramete
     return SetParameterByName(names[id.index], value, ignoreSeekSpeed);
 }
 
-AudioResult AudioEventInstance::SetParameterByName(const std::string& name, float value, bool ignoreSeekSpeed) {
+AudioResult AudioEventInstance::SetParameterByName(const std::string& name, float value,
+                                                   bool ignoreSeekSpeed) {
     ZELVANE_AUDIO_INSTANCE(instance);
     // The event's current definition: a made-up event learns names as they are asked for.
     const auto& definition = world.events[instance->event].definition;
@@ -175,7 +176,8 @@ AudioResult AudioEventInstance::GetParameterByName(const std::string& name, floa
         return AudioResult::Ok;
     }
     const auto& definition = world.events[instance->event].definition;
-    if (std::find(definition.parameters.begin(), definition.parameters.end(), name) != definition.parameters.end()) {
+    if (std::find(definition.parameters.begin(), definition.parameters.end(), name) !=
+        definition.parameters.end()) {
         value = 0.0f;
         return AudioResult::Ok;
     }

@@ -39,7 +39,8 @@ public:
     AudioResult SetPaused(bool paused);
     AudioResult GetPaused(bool& paused) const;
 
-    AudioResult SetParameterById(AudioEventDescription::ParameterId id, float value, bool ignoreSeekSpeed = false);
+    AudioResult SetParameterById(AudioEventDescription::ParameterId id, float value,
+                                 bool ignoreSeekSpeed = false);
     AudioResult SetParameterByName(const std::string& name, float value, bool ignoreSeekSpeed = false);
     AudioResult GetParameterByName(const std::string& name, float& value) const;
 

@@ -108,7 +108,8 @@ AudioResult AudioSystem::SetGlobalParameter(const std::string& name, float value
         return AudioResult::ParameterNotFound;
     }
     world.globals[name] = value;
-    world.Record("SetGlobalParameter", name, fmt::format("{}{}", value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
+    world.Record("SetGlobalParameter", name,
+                 fmt::format("{}{}", value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
     return AudioResult::Ok;
 }
 
@@ -161,10 +162,10 @@ AudioResult AudioSystem::SetListenerAttributes(int listener, const Audio3DAttrib
         return AudioResult::InvalidParam;
     }
     world.listeners[static_cast<std::size_t>(listener)].attributes = attributes;
-    world.Record("SetListenerAttributes", ListenerName(listener),
-                 fmt::format("position {} velocity {} forward {} up {}", attributes.position.ToString(),
-                             attributes.velocity.ToString(), attributes.forward.ToString(),
-                             attributes.up.ToString()));
+    world.Record(
+        "SetListenerAttributes", ListenerName(listener),
+        fmt::format("position {} velocity {} forward {} up {}", attributes.position.ToString(),
+                    attributes.velocity.ToString(), attributes.forward.ToString(), attributes.up.ToString()));
     return AudioResult::Ok;
 }
 
@@ -188,7 +189,8 @@ void AudioSystem::Update(float seconds) {
         if (instance.state == AudioPlaybackState::Playing) {
             instance.playedSeconds += step;
             float length = instance.definition.lengthSeconds;
-            if ((length > 0.0f && instance.playedSeconds >= length) || (length <= 0.0f && instance.released)) {
+            if ((length > 0.0f && instance.playedSeconds >= length) ||
+                (length <= 0.0f && instance.released)) {
                 ended.push_back(id);
             }
         } else if (instance.state == AudioPlaybackState::Stopping) {

@@ -183,7 +183,7 @@ typename DepTraits<D>::Param Fetch(Container& container, Tuple& extras) {
 }
 
 template <class T, class... D, class... E, std::size_t... I>
-std::shared_ptr<T> BuildFromDeps(Container& container, TypeList<D...>, std::index_sequence<I...>,
+std::shared_ptr<T> BuildFromDeps([[maybe_unused]] Container& container, TypeList<D...>, std::index_sequence<I...>,
                                  E&&... extra) {
     using ThePlan = Plan<TypeList<D...>, TypeList<E...>>;
     static_assert(ThePlan::ArgumentsGiven(),
@@ -191,7 +191,7 @@ std::shared_ptr<T> BuildFromDeps(Container& container, TypeList<D...>, std::inde
     static_assert(ThePlan::AllExtrasUsed(), "Instantiate: an extra argument matches no entry of Inject");
     static_assert(std::is_constructible_v<T, typename DepTraits<D>::Param...>,
                   "Instantiate: the constructor does not take what Inject lists, in that order");
-    auto extras = std::forward_as_tuple(std::forward<E>(extra)...);
+    [[maybe_unused]] auto extras = std::forward_as_tuple(std::forward<E>(extra)...);
     // Braced initialisation resolves the dependencies left to right, in Inject order.
     std::tuple<typename DepTraits<D>::Param...> params{Fetch<D, ThePlan::picks[I]>(container, extras)...};
     return std::apply(

@@ -8,7 +8,11 @@
 #include "engine/Core/Exception.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/SimulatedClock.h"
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Input/Input.h"
 #include "engine/Loop/Time.h"
+#include "engine/Rendering/RenderSettings.h"
+#include "engine/Rendering/Shader.h"
 #include "engine/Scene/SceneWorld.h"
 
 #include "engine/Tasks/TaskScheduler.h"
@@ -81,6 +85,10 @@ void EngineLoop::ResetWorld() {
     DI::ProjectContext::Reset();
     SceneWorld::Instance().Reset();
     Tasks::TaskScheduler::Main().Clear();
+    Input::Reset();
+    AudioSystem::Reset();
+    Shader::ResetGlobals();
+    RenderSettings::Reset();
     Time::state() = Time::State{};
     gClocks = Clocks{};
     Application::Reset();

@@ -31,17 +31,16 @@ void Collider::SetCenter(const Vector3& center) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (_world != nullptr) {
+    if (_world != nullptr && _placed) {
         return _body;
     }
     if (!isAttached()) {
         return nullptr;
     }
     for (const SceneObject* object = &sceneObject(); object != nullptr; object = object->parentObject()) {
-        for (auto* body : object->GetComponents<Rigidbody>()) {
-            if (body->isActiveAndEnabled()) {
-                return body;
-            }
+        auto* body = object->GetComponent<Rigidbody>();
+        if (body != nullptr && body->isActiveAndEnabled()) {
+            return body;
         }
     }
     return nullptr;

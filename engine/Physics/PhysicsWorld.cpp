@@ -27,7 +27,7 @@ namespace {
 constexpr float kLongestRay = 1e5f;
 // Bodies get a continuous-collision sweep sphere of this share of their thinnest extent, so a
 // fast body cannot pass through a wall within one step.
-constexpr float kSweepShare = 0.4f;
+constexpr float kSweepShare = 0.5f;
 
 bool gProcessEnding = false;
 
@@ -122,6 +122,10 @@ PhysicsWorld::PhysicsWorld(Passkey) {
     // Static colliders are updated when they move; everything else is active anyway.
     _world->setForceUpdateAllAabbs(false);
     _world->setGravity(ToBullet(_gravity));
+    // Every penetration is resolved by moving the bodies apart, never by adding velocity that
+    // would outlast the contact.
+    _world->getSolverInfo().m_splitImpulse = 1;
+    _world->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     _layerMasks.fill(0xFFFFFFFFu);
 
     _loop = EngineLoop::Current();
@@ -147,6 +151,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Rigidbody* body : _bodies) {
         RemoveFromBullet(*body);
+        body->_body->setCollisionShape(body->_compound.get());
         while (body->_compound->getNumChildShapes() > 0) {
             body->_compound->removeChildShapeByIndex(body->_compound->getNumChildShapes() - 1);
         }
@@ -250,6 +255,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         return;
     }
     RemoveFromBullet(body);
+    body._body->setCollisionShape(body._compound.get());
     while (body._compound->getNumChildShapes() > 0) {
         body._compound->removeChildShapeByIndex(body._compound->getNumChildShapes() - 1);
     }
@@ -330,6 +336,7 @@ void PhysicsWorld::Detach(Collider& collider) {
                                                    &collider) != body->_solidColliders.end()) {
             // The compound must not keep the shape: take the body out until it is rebuilt.
             RemoveFromBullet(*body);
+            body->_body->setCollisionShape(body->_compound.get());
             if (collider._shape) {
                 body->_compound->removeChildShape(collider._shape.get());
             }
@@ -462,6 +469,7 @@ void PhysicsWorld::RebuildColliderShape(Collider& collider, const Vector3& scale
 
 void PhysicsWorld::RebuildCompound(Rigidbody& body) {
     btCompoundShape& compound = *body._compound;
+    body._body->setCollisionShape(&compound);
     while (compound.getNumChildShapes() > 0) {
         compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     }
@@ -489,7 +497,14 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
                                collider._shape.get());
     }
     compound.recalculateLocalAabb();
-    body._body->setCollisionShape(&compound);
+    // A body made of one centred shape uses it directly: Bullet sweeps only convex shapes, so
+    // this keeps fast bodies from passing through walls.
+    if (compound.getNumChildShapes() == 1 && compound.getChildShape(0)->isConvex()) {
+        const btTransform& child = compound.getChildTransform(0);
+        if (child.getOrigin().fuzzyZero() && child.getRotation() == btQuaternion::getIdentity()) {
+            body._body->setCollisionShape(compound.getChildShape(0));
+        }
+    }
     body._compoundDirty = false;
     body._propertiesDirty = true;  // inertia and sweep radius follow the shape
 }
@@ -506,10 +521,12 @@ void PhysicsWorld::ApplyBodyProperties(Rigidbody& body, float deltaTime) {
     } else {
         btVector3 inertia(0, 0, 0);
         if (body._compound->getNumChildShapes() > 0) {
-            body._compound->calculateLocalInertia(body._mass, inertia);
+            btCollisionShape& shape = *rigid.getCollisionShape();
+            shape.calculateLocalInertia(body._mass, inertia);
             btVector3 low, high;
-            body._compound->getAabb(btTransform::getIdentity(), low, high);
+            shape.getAabb(btTransform::getIdentity(), low, high);
             const btVector3 extent = high - low;
+            // The sphere inside the shape's bounds: a sweep stops it as the shape's face arrives.
             const btScalar radius = kSweepShare * std::min({extent.x(), extent.y(), extent.z()});
             rigid.setCcdMotionThreshold(radius);
             rigid.setCcdSweptSphereRadius(radius);

@@ -118,7 +118,6 @@ private:
     bool _hasTargetPosition = false;
     bool _hasTargetRotation = false;
     bool _teleported = false;  // pose set on the body since the last step
-    bool _dampingFromDt = false;
     float _dampingDt = 0.0f;  // step length the Bullet damping was computed for
 };
 

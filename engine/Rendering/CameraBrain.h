@@ -27,6 +27,8 @@ class Camera;
 // The frame a blend starts shows its start; it ends once the blend time has elapsed (scaled
 // game time, or unscaled with ignoreTimeScale). With no enabled virtual camera the camera
 // stays where it is. A change of the default blend time applies to blends started later.
+// Virtual cameras are read in world space: keep them off the brain's own object and its
+// children, which move with the output.
 class CameraBrain final : public Component {
 public:
     static constexpr int kExecutionOrder = VirtualCamera::kExecutionOrder + 1;

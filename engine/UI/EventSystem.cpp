@@ -263,6 +263,9 @@ void EventSystem::ProcessTouch(const Touch& touch) {
         Press(data);
     }
     if (ended) {
+        if (touch.phase == TouchPhase::Canceled) {
+            data.SetEligibleForClick(false);  // the system took the finger away: no click
+        }
         Release(data, true);
         _pointers.erase(touch.fingerId);
         return;
@@ -273,7 +276,8 @@ void EventSystem::ProcessTouch(const Touch& touch) {
 
 void EventSystem::ProcessMouse() {
     const Vector2 position = Input::mousePosition();
-    auto [it, inserted] = _pointers.try_emplace(PointerEventData::kMousePointerId, PointerEventData::kMousePointerId);
+    auto [it, inserted] =
+        _pointers.try_emplace(PointerEventData::kMousePointerId, PointerEventData::kMousePointerId);
     PointerEventData& data = it->second;
     data.SetDelta(_mouseTracked ? position - data.position() : Vector2{});
     _mouseTracked = true;
@@ -299,8 +303,8 @@ void EventSystem::Press(PointerEventData& data) {
     const Ref<SceneObject> target = data.pointerCurrentRaycast().gameObject;
 
     UpdateHover(data, target.Get());
-    Ref<SceneObject> pressed = ExecuteHierarchy<IPointerDownHandler>(target.Get(), data,
-                                                                     &IPointerDownHandler::OnPointerDown);
+    Ref<SceneObject> pressed =
+        ExecuteHierarchy<IPointerDownHandler>(target.Get(), data, &IPointerDownHandler::OnPointerDown);
     if (!pressed) {
         pressed = Ref<SceneObject>(GetEventHandler<IPointerClickHandler>(target.Get()));
     }

@@ -32,8 +32,8 @@ struct Touch;
 //    press, it gets OnPointerUp as the drag begins.
 //  - release (touch Ended or Canceled, button up): OnPointerUp on pointerPress;
 //    OnPointerClick on it when the release is over the same click handler and no drag
-//    began; OnEndDrag on pointerDrag when dragging. A touch then exits everything it was
-//    over (OnPointerExit).
+//    began (a Canceled touch never clicks); OnEndDrag on pointerDrag when dragging. A touch
+//    then exits everything it was over (OnPointerExit).
 //  - hover: as the hit object changes, OnPointerExit on each object the pointer left (the
 //    old hit object and its parents below the common parent), OnPointerEnter on each it
 //    came into (the new hit object and its parents below the common parent). Touches hover

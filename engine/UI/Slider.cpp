@@ -45,6 +45,10 @@ void Slider::SetNormalizedValue(float value) {
     SetValue(_minValue + (_maxValue - _minValue) * std::clamp(value, 0.0f, 1.0f));
 }
 
+RectTransform* Slider::fillRect() const {
+    return _fillRect.Get();
+}
+
 void Slider::SetFillRect(RectTransform* fill) {
     _fillRect = fill != nullptr ? Ref<RectTransform>(fill) : Ref<RectTransform>();
     UpdateVisuals();

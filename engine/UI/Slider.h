@@ -33,7 +33,7 @@ public:
     bool interactable() const noexcept { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
 
-    RectTransform* fillRect() const { return _fillRect.Get(); }
+    RectTransform* fillRect() const;
     void SetFillRect(RectTransform* fill);
 
     // Raised with the new value.

@@ -38,6 +38,11 @@ struct BadArguments {
     const char* error;
 };
 
+// Names the case by its index, so test names stay stable from run to run.
+std::string CaseName(const ::testing::TestParamInfo<BadArguments>& info) {
+    return "Case" + std::to_string(info.index);
+}
+
 class CommandLineErrorTest : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(CommandLineErrorTest, BadArgumentsAreExplained) {
@@ -62,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--levels", "0"},
                                    "option --levels expects a whole number of levels (1 or more), got '0'"},
                       BadArguments{{"--data="}, "option --data needs a non-empty path"},
-                      BadArguments{{"--window=yes"}, "option --window takes no value"}));
+                      BadArguments{{"--window=yes"}, "option --window takes no value"}),
+    CaseName);
 
 }  // namespace CommandLineTests

@@ -3,22 +3,18 @@
 #include <utility>
 
 #include "engine/Tasks/CancellationTokenRegistration.h"
-#include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/Waits.h"
 
 namespace Engine::Tweening {
 
 Task<> TweenTasks::AwaitCompletion(std::shared_ptr<Tween> tween, CancellationToken token) {
     if (!tween) {
-        co_return;
+        return Task<>::CompletedTask();
     }
-    try {
-        co_await Tasks::WaitUntil([tween] { return !tween->IsActive() || tween->IsComplete(); },
-                                  Tasks::PlayerLoopTiming::Update, token);
-    } catch (const OperationCanceledException&) {
-        tween->Kill(false);
-        throw;
-    }
+    // The cancellation kills the tween and, through the same token, ends the wait.
+    KillOnCancel(tween, token);
+    return Tasks::WaitUntil([tween] { return !tween->IsActive() || tween->IsComplete(); },
+                            Tasks::PlayerLoopTiming::Update, std::move(token));
 }
 
 void TweenTasks::KillOnCancel(const std::shared_ptr<Tween>& tween, const CancellationToken& token) {

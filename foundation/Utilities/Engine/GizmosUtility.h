@@ -66,15 +66,21 @@ public:
             throw ::Engine::ArgumentException("Value cannot be null. (Parameter 'camera')");
         }
         const auto& t = camera->transform();
-        if (camera->orthographic()) {
-            const float near = camera->nearClipPlane();
-            const float far = camera->farClipPlane();
-            const float size = camera->orthographicSize();
-            GHandler().Configure(t.position(), t.rotation(), t.localScale(), color);
-            ::Engine::Gizmos::DrawWireCube({0.0f, 0.0f, (near + far) * 0.5f},
-                                           {2.0f * size * camera->aspect(), 2.0f * size, far - near});
-            GHandler().Dispose();
-            return;
+        // Cameras without an orthographic mode are perspective ones.
+        if constexpr (requires {
+                          camera->orthographic();
+                          camera->orthographicSize();
+                      }) {
+            if (camera->orthographic()) {
+                const float near = camera->nearClipPlane();
+                const float far = camera->farClipPlane();
+                const float size = camera->orthographicSize();
+                GHandler().Configure(t.position(), t.rotation(), t.localScale(), color);
+                ::Engine::Gizmos::DrawWireCube({0.0f, 0.0f, (near + far) * 0.5f},
+                                               {2.0f * size * camera->aspect(), 2.0f * size, far - near});
+                GHandler().Dispose();
+                return;
+            }
         }
         DrawCameraFrustum(t.position(), t.rotation(), t.localScale(), camera->fieldOfView(),
                           camera->farClipPlane(), camera->nearClipPlane(), camera->aspect(), color);

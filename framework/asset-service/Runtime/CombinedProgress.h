@@ -27,7 +27,8 @@ public:
 private:
     class ItemSink : public Base::IProgress<float> {
     public:
-        ItemSink(std::shared_ptr<CombinedProgress> owner, std::size_t index) : _owner(std::move(owner)), _index(index) {}
+        ItemSink(std::shared_ptr<CombinedProgress> owner, std::size_t index)
+            : _owner(std::move(owner)), _index(index) {}
         void Report(float value) override { _owner->Set(_index, value); }
 
     private:

@@ -71,7 +71,8 @@ bool KeyedAssetsService::IsAssetLoaded(const AssetData& data) {
     try {
         return _store->GetDownloadSize(data.Id) == 0;
     } catch (const std::exception&) {
-        throw AssetServiceAssetNotFoundException(ServiceMessages::AssetNotFound(data.Id), std::current_exception());
+        throw AssetServiceAssetNotFoundException(ServiceMessages::AssetNotFound(data.Id),
+                                                 std::current_exception());
     }
 }
 
@@ -91,7 +92,8 @@ bool KeyedAssetsService::IsGroupLoaded(const IGroupLoadData& group) {
     try {
         return _store->GetDownloadSize(label) == 0;
     } catch (const std::exception&) {
-        throw AssetServiceAssetNotFoundException(ServiceMessages::LabelNotFound(label), std::current_exception());
+        throw AssetServiceAssetNotFoundException(ServiceMessages::LabelNotFound(label),
+                                                 std::current_exception());
     }
 }
 
@@ -112,7 +114,8 @@ void KeyedAssetsService::PostProcessing(const Engine::RequestedAssetType& type,
     }
 }
 
-bool KeyedAssetsService::TryGetAssetFromLocalStorage(const Engine::RequestedAssetType& type, const std::string& id,
+bool KeyedAssetsService::TryGetAssetFromLocalStorage(const Engine::RequestedAssetType& type,
+                                                     const std::string& id,
                                                      std::shared_ptr<Engine::Object>& asset) {
     asset = nullptr;
     if (!_localAssetProvider || !_localAssetProvider->IsAvailableType(type)) {
@@ -132,7 +135,8 @@ std::uint32_t KeyedAssetsService::PreservedCount(const std::string& id) const {
     return it == _preservedCounter.end() ? 0 : it->second;
 }
 
-std::shared_ptr<KeyedAssetsService::LoadingOperation> KeyedAssetsService::FindLoading(const std::string& id) const {
+std::shared_ptr<KeyedAssetsService::LoadingOperation> KeyedAssetsService::FindLoading(
+    const std::string& id) const {
     auto it = _loadingOperationHandles.find(id);
     return it == _loadingOperationHandles.end() ? nullptr : it->second;
 }
@@ -143,7 +147,8 @@ void KeyedAssetsService::EndLoading(const std::string& id, const std::shared_ptr
         loading->error = std::move(error);
         loading->ended = true;
     }
-    if (auto it = _loadingOperationHandles.find(id); it != _loadingOperationHandles.end() && it->second == loading) {
+    if (auto it = _loadingOperationHandles.find(id);
+        it != _loadingOperationHandles.end() && it->second == loading) {
         _loadingOperationHandles.erase(it);
     }
     if (!loading->stored && loading->handle.IsValid()) {
@@ -151,7 +156,8 @@ void KeyedAssetsService::EndLoading(const std::string& id, const std::shared_ptr
     }
 }
 
-void KeyedAssetsService::StoreLoaded(const std::string& id, const std::shared_ptr<LoadingOperation>& loading) {
+void KeyedAssetsService::StoreLoaded(const std::string& id,
+                                     const std::shared_ptr<LoadingOperation>& loading) {
     if (!loading->stored) {
         auto it = _loadedOperationHandles.find(id);
         if (it != _loadedOperationHandles.end()) {
@@ -164,7 +170,8 @@ void KeyedAssetsService::StoreLoaded(const std::string& id, const std::shared_pt
         }
         loading->stored = true;
     }
-    if (auto it = _loadingOperationHandles.find(id); it != _loadingOperationHandles.end() && it->second == loading) {
+    if (auto it = _loadingOperationHandles.find(id);
+        it != _loadingOperationHandles.end() && it->second == loading) {
         _loadingOperationHandles.erase(it);
     }
     loading->ended = true;

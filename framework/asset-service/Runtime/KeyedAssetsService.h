@@ -11,6 +11,7 @@
 
 #include "engine/Assets/AsyncOperationHandle.h"
 #include "engine/Assets/KeyedAssetStore.h"
+#include "engine/DI/Deps.h"
 #include "framework/asset-service/Runtime/Assets/IAssetsService.h"
 #include "framework/asset-service/Runtime/ILocalAssetProvider.h"
 
@@ -41,6 +42,8 @@ public:
         LoadedAssetData(std::string id, Engine::AsyncOperationHandle operation);
     };
 
+    using Inject = Engine::DI::Deps<ILocalAssetProvider>;
+
     // Over the program's store (Engine::KeyedAssetStore::Main()).
     explicit KeyedAssetsService(std::shared_ptr<ILocalAssetProvider> localAssetProvider);
     KeyedAssetsService(std::shared_ptr<ILocalAssetProvider> localAssetProvider,
@@ -51,12 +54,13 @@ public:
     using IAssetsService::OverridePostprocessor;
     using IAssetsService::TryLoadAssetAsync;
 
-    Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetAsync(AssetData data, ProgressSink progress = nullptr,
-                                                                Engine::CancellationToken token = {}) override;
+    Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetAsync(
+        AssetData data, ProgressSink progress = nullptr, Engine::CancellationToken token = {}) override;
     Engine::Task<std::pair<bool, std::shared_ptr<Engine::Object>>> TryLoadAssetAsync(
         AssetData data, ProgressSink progress = nullptr, Engine::CancellationToken token = {}) override;
     Engine::Task<std::vector<std::shared_ptr<Engine::Object>>> LoadAssetsAsync(
-        std::vector<AssetData> data, ProgressSink progress = nullptr, Engine::CancellationToken token = {}) override;
+        std::vector<AssetData> data, ProgressSink progress = nullptr,
+        Engine::CancellationToken token = {}) override;
     Engine::Task<> PreloadAssetAsync(AssetData data, ProgressSink progress = nullptr,
                                      Engine::CancellationToken token = {}) override;
     Engine::Task<> PreloadAssetsAsync(std::vector<AssetData> data, ProgressSink progress = nullptr,
@@ -65,8 +69,9 @@ public:
                                              Engine::CancellationToken token = {}) override;
     // Fails with AssetsServiceRetryException when a label's download does not succeed within
     // its attempts and deadline, and with AssetServiceLoadCanceledException when cancelled.
-    Engine::Task<> PreloadGroupsAsync(std::vector<std::shared_ptr<IGroupLoadData>> groups, LoadBundleOption option,
-                                      ProgressSink progress = nullptr, Engine::CancellationToken token = {}) override;
+    Engine::Task<> PreloadGroupsAsync(std::vector<std::shared_ptr<IGroupLoadData>> groups,
+                                      LoadBundleOption option, ProgressSink progress = nullptr,
+                                      Engine::CancellationToken token = {}) override;
     Engine::Task<bool> TryPreloadGroupsAsync(std::vector<std::shared_ptr<IGroupLoadData>> groups,
                                              LoadBundleOption option, ProgressSink progress = nullptr,
                                              Engine::CancellationToken token = {}) override;
@@ -79,7 +84,8 @@ public:
                                     Engine::CancellationToken token = {}, bool ignoreRule = false) override;
     Engine::Task<> ClearAssetsAsync(std::vector<AssetData> data, ProgressSink progress = nullptr,
                                     Engine::CancellationToken token = {}, bool ignoreRule = false) override;
-    Engine::Task<> ClearAllAssetAsync(ProgressSink progress = nullptr, Engine::CancellationToken token = {}) override;
+    Engine::Task<> ClearAllAssetAsync(ProgressSink progress = nullptr,
+                                      Engine::CancellationToken token = {}) override;
 
     void OverrideDefaultPostprocessor(PostProcessor postProcessor) override;
 
@@ -91,9 +97,9 @@ public:
     bool IsGroupExist(const std::string& group) override;
     bool IsGroupLoaded(const IGroupLoadData& group) override;
 
-    Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetOfTypeAsync(Engine::RequestedAssetType type, AssetData data,
-                                                                      ProgressSink progress,
-                                                                      Engine::CancellationToken token) override;
+    Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetOfTypeAsync(
+        Engine::RequestedAssetType type, AssetData data, ProgressSink progress,
+        Engine::CancellationToken token) override;
     Engine::Task<std::pair<bool, std::shared_ptr<Engine::Object>>> TryLoadAssetOfTypeAsync(
         Engine::RequestedAssetType type, AssetData data, ProgressSink progress,
         Engine::CancellationToken token) override;
@@ -127,16 +133,18 @@ private:
     void PostProcessing(const Engine::RequestedAssetType& type, const std::shared_ptr<Engine::Object>& asset);
     void RaiseKeepAlive(const AssetData& data);
     std::shared_ptr<LoadingOperation> FindLoading(const std::string& id) const;
-    void EndLoading(const std::string& id, const std::shared_ptr<LoadingOperation>& loading, std::exception_ptr error);
+    void EndLoading(const std::string& id, const std::shared_ptr<LoadingOperation>& loading,
+                    std::exception_ptr error);
     void StoreLoaded(const std::string& id, const std::shared_ptr<LoadingOperation>& loading);
 
-    Engine::Task<std::shared_ptr<Engine::Object>> LoadFromStoreAsync(Engine::RequestedAssetType type, AssetData data,
-                                                                    ProgressSink progress,
-                                                                    Engine::CancellationToken token);
+    Engine::Task<std::shared_ptr<Engine::Object>> LoadFromStoreAsync(Engine::RequestedAssetType type,
+                                                                     AssetData data, ProgressSink progress,
+                                                                     Engine::CancellationToken token);
     Engine::Task<> WaitForOperationComplete(std::shared_ptr<LoadingOperation> loading, ProgressSink progress,
                                             Engine::CancellationToken token);
-    Engine::Task<> WaitForOperationsComplete(std::vector<std::pair<std::string, std::shared_ptr<LoadingOperation>>> list,
-                                             Engine::CancellationToken token);
+    Engine::Task<> WaitForOperationsComplete(
+        std::vector<std::pair<std::string, std::shared_ptr<LoadingOperation>>> list,
+        Engine::CancellationToken token);
     void ReleaseAssetInternal(const std::string& id);
 
     std::unordered_map<std::string, LoadedAssetData> _loadedOperationHandles;

@@ -22,8 +22,8 @@ void Report(const ProgressSink& progress, float value) {
 
 }  // namespace
 
-Task<> KeyedAssetsService::ClearAssetAsync(std::string id, ProgressSink progress, Engine::CancellationToken token,
-                                           bool ignoreRule) {
+Task<> KeyedAssetsService::ClearAssetAsync(std::string id, ProgressSink progress,
+                                           Engine::CancellationToken token, bool ignoreRule) {
     auto self = weak_from_this().lock();
     Report(progress, 0.0f);
     if (Base::StringExtension::IsNullOrWhiteSpace(id)) {
@@ -46,8 +46,8 @@ Task<> KeyedAssetsService::ClearAssetAsync(std::string id, ProgressSink progress
     Report(progress, 1.0f);
 }
 
-Task<> KeyedAssetsService::ClearAssetAsync(AssetData data, ProgressSink progress, Engine::CancellationToken token,
-                                           bool ignoreRule) {
+Task<> KeyedAssetsService::ClearAssetAsync(AssetData data, ProgressSink progress,
+                                           Engine::CancellationToken token, bool ignoreRule) {
     auto self = weak_from_this().lock();
     CheckAssetData(data, true);
     if (!ignoreRule && data.Settings.PreserveCache) {
@@ -85,7 +85,8 @@ Task<> KeyedAssetsService::ClearAssetsAsync(std::vector<AssetData> data, Progres
 }
 
 Task<> KeyedAssetsService::WaitForOperationsComplete(
-    std::vector<std::pair<std::string, std::shared_ptr<LoadingOperation>>> list, Engine::CancellationToken token) {
+    std::vector<std::pair<std::string, std::shared_ptr<LoadingOperation>>> list,
+    Engine::CancellationToken token) {
     std::vector<Task<>> waits;
     waits.reserve(list.size());
     for (const auto& [id, loading] : list) {
@@ -97,8 +98,8 @@ Task<> KeyedAssetsService::WaitForOperationsComplete(
 Task<> KeyedAssetsService::ClearAllAssetAsync(ProgressSink progress, Engine::CancellationToken token) {
     auto self = weak_from_this().lock();
     (void)progress;  // clearing everything reports nothing
-    std::vector<std::pair<std::string, std::shared_ptr<LoadingOperation>>> inFlight(_loadingOperationHandles.begin(),
-                                                                                    _loadingOperationHandles.end());
+    std::vector<std::pair<std::string, std::shared_ptr<LoadingOperation>>> inFlight(
+        _loadingOperationHandles.begin(), _loadingOperationHandles.end());
     if (!inFlight.empty()) {
         co_await WaitForOperationsComplete(std::move(inFlight), token);
     }

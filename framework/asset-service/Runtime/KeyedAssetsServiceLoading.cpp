@@ -50,7 +50,8 @@ public:
     ~LoadingGuard() {
         if (!_loading->ended) {
             _service.EndLoading(_id, _loading,
-                                std::make_exception_ptr(AssetServiceLoadCanceledException(ServiceMessages::LoadCanceled(_id))));
+                                std::make_exception_ptr(
+                                    AssetServiceLoadCanceledException(ServiceMessages::LoadCanceled(_id))));
         }
     }
     LoadingGuard(const LoadingGuard&) = delete;
@@ -68,8 +69,8 @@ Task<std::shared_ptr<Object>> KeyedAssetsService::LoadAssetAsync(AssetData data,
                                 std::move(token));
 }
 
-Task<std::shared_ptr<Object>> KeyedAssetsService::LoadAssetOfTypeAsync(RequestedAssetType type, AssetData data,
-                                                                       ProgressSink progress,
+Task<std::shared_ptr<Object>> KeyedAssetsService::LoadAssetOfTypeAsync(RequestedAssetType type,
+                                                                       AssetData data, ProgressSink progress,
                                                                        Engine::CancellationToken token) {
     auto self = weak_from_this().lock();
     Report(progress, 0.0f);
@@ -138,13 +139,14 @@ Task<std::shared_ptr<Object>> KeyedAssetsService::LoadFromStoreAsync(RequestedAs
         canceled = true;
     }
     if (canceled || token.IsCancellationRequested()) {
-        auto error = std::make_exception_ptr(AssetServiceLoadCanceledException(ServiceMessages::LoadCanceled(id)));
+        auto error =
+            std::make_exception_ptr(AssetServiceLoadCanceledException(ServiceMessages::LoadCanceled(id)));
         EndLoading(id, loading, error);
         std::rethrow_exception(error);
     }
     if (loading->handle.Status() != AsyncOperationStatus::Succeeded) {
-        auto error = std::make_exception_ptr(
-            AssetServiceAssetNotFoundException(ServiceMessages::AssetNotFound(id), loading->handle.OperationException()));
+        auto error = std::make_exception_ptr(AssetServiceAssetNotFoundException(
+            ServiceMessages::AssetNotFound(id), loading->handle.OperationException()));
         EndLoading(id, loading, error);
         std::rethrow_exception(error);
     }
@@ -154,8 +156,8 @@ Task<std::shared_ptr<Object>> KeyedAssetsService::LoadFromStoreAsync(RequestedAs
     co_return asset;
 }
 
-Task<> KeyedAssetsService::WaitForOperationComplete(std::shared_ptr<LoadingOperation> loading, ProgressSink progress,
-                                                    Engine::CancellationToken token) {
+Task<> KeyedAssetsService::WaitForOperationComplete(std::shared_ptr<LoadingOperation> loading,
+                                                    ProgressSink progress, Engine::CancellationToken token) {
     while (loading->handle.Status() == AsyncOperationStatus::InProgress) {
         Report(progress, loading->handle.PercentComplete() * 0.5f);
         co_await Engine::Tasks::NextFrame(PlayerLoopTiming::Update, token);
@@ -166,9 +168,8 @@ Task<> KeyedAssetsService::WaitForOperationComplete(std::shared_ptr<LoadingOpera
     }
 }
 
-Task<std::pair<bool, std::shared_ptr<Object>>> KeyedAssetsService::TryLoadAssetAsync(AssetData data,
-                                                                                    ProgressSink progress,
-                                                                                    Engine::CancellationToken token) {
+Task<std::pair<bool, std::shared_ptr<Object>>> KeyedAssetsService::TryLoadAssetAsync(
+    AssetData data, ProgressSink progress, Engine::CancellationToken token) {
     return TryLoadAssetOfTypeAsync(RequestedAssetType::Of<Object>(), std::move(data), std::move(progress),
                                    std::move(token));
 }
@@ -183,7 +184,8 @@ Task<std::pair<bool, std::shared_ptr<Object>>> KeyedAssetsService::TryLoadAssetO
     std::shared_ptr<Object> asset;
     bool failed = false;
     try {
-        asset = co_await LoadAssetOfTypeAsync(std::move(type), std::move(data), std::move(progress), std::move(token));
+        asset = co_await LoadAssetOfTypeAsync(std::move(type), std::move(data), std::move(progress),
+                                              std::move(token));
     } catch (...) {
         failed = true;
     }
@@ -193,9 +195,8 @@ Task<std::pair<bool, std::shared_ptr<Object>>> KeyedAssetsService::TryLoadAssetO
     co_return Result(asset != nullptr, asset);
 }
 
-Task<std::vector<std::shared_ptr<Object>>> KeyedAssetsService::LoadAssetsAsync(std::vector<AssetData> data,
-                                                                               ProgressSink progress,
-                                                                               Engine::CancellationToken token) {
+Task<std::vector<std::shared_ptr<Object>>> KeyedAssetsService::LoadAssetsAsync(
+    std::vector<AssetData> data, ProgressSink progress, Engine::CancellationToken token) {
     auto self = weak_from_this().lock();
     auto combined = std::make_shared<CombinedProgress>(progress, data.size());
     std::vector<Task<std::shared_ptr<Object>>> loads;
@@ -208,7 +209,8 @@ Task<std::vector<std::shared_ptr<Object>>> KeyedAssetsService::LoadAssetsAsync(s
     co_return assets;
 }
 
-std::shared_ptr<Object> KeyedAssetsService::LoadAssetOfType(const RequestedAssetType& type, const AssetData& data) {
+std::shared_ptr<Object> KeyedAssetsService::LoadAssetOfType(const RequestedAssetType& type,
+                                                            const AssetData& data) {
     CheckAssetData(data, true);
     const std::string& id = data.Id;
     std::shared_ptr<Object> asset;
@@ -257,7 +259,8 @@ std::shared_ptr<Object> KeyedAssetsService::LoadAssetOfType(const RequestedAsset
     throw AssetServiceAssetNotFoundException(ServiceMessages::AssetNotFound(id));
 }
 
-Task<> KeyedAssetsService::PreloadAssetAsync(AssetData data, ProgressSink progress, Engine::CancellationToken token) {
+Task<> KeyedAssetsService::PreloadAssetAsync(AssetData data, ProgressSink progress,
+                                             Engine::CancellationToken token) {
     co_await LoadAssetAsync(std::move(data), std::move(progress), std::move(token));
 }
 
@@ -321,15 +324,16 @@ Task<> KeyedAssetsService::PreloadGroupsAsync(std::vector<std::shared_ptr<IGroup
         const IGroupLoadData& group = *groups[i];
         const std::string key = group.Group();
         int attempts = option.RetryCount;
-        const double deadline = Engine::Time::realtimeSinceStartup() +
-                                std::chrono::duration<double>(option.Timeout).count();
+        const double deadline =
+            Engine::Time::realtimeSinceStartup() + std::chrono::duration<double>(option.Timeout).count();
 
         if (IsGroupLoaded(group)) {
             Report(progress, share);
             continue;
         }
         if (!IsGroupExist(group)) {
-            throw AssetsServiceGroupLoadException(ServiceMessages::Of(": Group with key " + ToLower(key) + " not found."));
+            throw AssetsServiceGroupLoadException(
+                ServiceMessages::Of(": Group with key " + ToLower(key) + " not found."));
         }
 
         bool succeeded = false;

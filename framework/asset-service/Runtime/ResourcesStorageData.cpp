@@ -1,7 +1,7 @@
 #include "framework/asset-service/Runtime/ResourcesStorageData.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/Assets/TextAsset.h"
 #include "engine/Core/TypeName.h"
@@ -17,7 +17,8 @@ using Base::Log;
 ResourcesStorageData::ResourcesStorageData() : ResourcesStorageData(std::vector<ResourceLink>{}) {}
 
 ResourcesStorageData::ResourcesStorageData(std::vector<ResourceLink> links)
-    : _supportedAssetTypes{Engine::ShortTypeName<Engine::SceneObject>(), Engine::ShortTypeName<Engine::TextAsset>()},
+    : _supportedAssetTypes{Engine::ShortTypeName<Engine::SceneObject>(),
+                           Engine::ShortTypeName<Engine::TextAsset>()},
       _persistenResourceLinks(std::move(links)) {}
 
 const std::unordered_map<std::string, std::shared_ptr<Engine::Object>>& ResourcesStorageData::Index() {
@@ -29,7 +30,8 @@ const std::unordered_map<std::string, std::shared_ptr<Engine::Object>>& Resource
     for (const auto& link : _persistenResourceLinks) {
         auto [it, added] = index.emplace(link.AssetName(), link.Asset);
         if (!added) {
-            Log::Error(fmt::format("Two resource links hold an asset named '{0}'; the first one is used", it->first));
+            Log::Error(fmt::format("Two resource links hold an asset named '{0}'; the first one is used",
+                                   it->first));
         }
     }
     _assetsByName = std::move(index);
@@ -58,9 +60,10 @@ bool ResourcesStorageData::TryGetAsset(const std::string& assetName, const Engin
 
 bool ResourcesStorageData::IsAvailableType(const Engine::RequestedAssetType& type) {
     if (type.isComponent) {
-        Log::Error(fmt::format("{0} is a component type: components are loaded through their scene object, "
-                               "not from local storage",
-                               type.fullName));
+        Log::Error(
+            fmt::format("{0} is a component type: components are loaded through their scene object, "
+                        "not from local storage",
+                        type.fullName));
         return false;
     }
     return std::find(_supportedAssetTypes.begin(), _supportedAssetTypes.end(), type.shortName) !=

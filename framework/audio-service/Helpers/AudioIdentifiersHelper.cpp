@@ -25,7 +25,8 @@ bool AudioIdentifiersHelper::RegisterTable(const std::string& fullName, std::vec
     return true;
 }
 
-std::vector<AudioIdentifiersHelper::Field> AudioIdentifiersHelper::UnregisterTable(const std::string& fullName) {
+std::vector<AudioIdentifiersHelper::Field> AudioIdentifiersHelper::UnregisterTable(
+    const std::string& fullName) {
     auto it = Tables().find(fullName);
     if (it == Tables().end() || it->second.empty()) {
         return {};
@@ -56,10 +57,10 @@ const std::vector<AudioIdentifiersHelper::Field>* AudioIdentifiersHelper::FindTa
 GlobalVolumeID AudioIdentifiersHelper::ReadVolumeField(const char* fieldName) {
     const std::vector<Field>* table = FindTable();
     if (table == nullptr) {
-        throw Engine::InvalidOperationException(fmt::format("No table '{0}' is registered, so its field '{1}' cannot "
-                                                            "be read.",
-                                                            AudioServiceConstants::GeneratedIdentifiers::FullName,
-                                                            fieldName));
+        throw Engine::InvalidOperationException(
+            fmt::format("No table '{0}' is registered, so its field '{1}' cannot "
+                        "be read.",
+                        AudioServiceConstants::GeneratedIdentifiers::FullName, fieldName));
     }
     for (const Field& field : *table) {
         if (field.name == fieldName) {
@@ -68,9 +69,9 @@ GlobalVolumeID AudioIdentifiersHelper::ReadVolumeField(const char* fieldName) {
             }
         }
     }
-    throw Engine::InvalidOperationException(fmt::format("The table '{0}' has no field '{1}' of type GlobalVolumeID.",
-                                                        AudioServiceConstants::GeneratedIdentifiers::FullName,
-                                                        fieldName));
+    throw Engine::InvalidOperationException(
+        fmt::format("The table '{0}' has no field '{1}' of type GlobalVolumeID.",
+                    AudioServiceConstants::GeneratedIdentifiers::FullName, fieldName));
 }
 
 }  // namespace KalvoraGames::Audio

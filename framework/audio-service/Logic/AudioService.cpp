@@ -19,7 +19,8 @@ constexpr const char* kName = "AudioService";
 
 }  // namespace
 
-AudioService::AudioService(std::shared_ptr<IAudioSettingsPrefs> prefs, std::shared_ptr<IAudioEngineWrapper> engine)
+AudioService::AudioService(std::shared_ptr<IAudioSettingsPrefs> prefs,
+                           std::shared_ptr<IAudioEngineWrapper> engine)
     : _engine(std::move(engine)), _prefs(std::move(prefs)) {
     if (!_engine || !_prefs) {
         throw Engine::ArgumentException("AudioService needs its settings and its audio engine wrapper");
@@ -92,7 +93,8 @@ void AudioService::StopMusic() {
 }
 
 void AudioService::SetFloat(const GlobalPropertyID& id, float value) {
-    Log::Print(fmt::format("{0}: {1}, {2}: {3}, {4}: {5}", kName, "SetFloat", "id", id.ToString(), "value", value));
+    Log::Print(
+        fmt::format("{0}: {1}, {2}: {3}, {4}: {5}", kName, "SetFloat", "id", id.ToString(), "value", value));
     try {
         _engine->SetFloat(id, value);
     } catch (...) {

@@ -18,7 +18,9 @@ namespace KalvoraGames::Audio {
 // SetListenerLocation, called every frame, goes straight to the wrapper without a line or guard.
 // The settings' sound and music volumes are applied to the two volume buses of the generated
 // identifiers at initialisation and whenever a volume is set.
-class AudioService final : public IAudioService, public Base::IInitializable, public virtual Engine::IDisposable {
+class AudioService final : public IAudioService,
+                           public Base::IInitializable,
+                           public virtual Engine::IDisposable {
 public:
     using Inject = Engine::DI::Deps<IAudioSettingsPrefs, IAudioEngineWrapper>;
 
@@ -34,7 +36,8 @@ public:
     void SetListenerLocation(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                              const Engine::Vector3& velocity) override;
     void PlayEvent(const AudioEventID& id) override;
-    void PlayEvent(const AudioEventID& id, const Engine::Vector3& position, const Engine::Vector3& velocity) override;
+    void PlayEvent(const AudioEventID& id, const Engine::Vector3& position,
+                   const Engine::Vector3& velocity) override;
     void PlayMusic(const AudioMusicID& id) override;
     void StopMusic() override;
     void SetFloat(const GlobalPropertyID& id, float value) override;

@@ -7,10 +7,12 @@
 
 namespace KalvoraGames::Core {
 
-AssetServicePrototypeProvider::AssetServicePrototypeProvider(std::shared_ptr<AssetService::IAssetsService> assetsService)
+AssetServicePrototypeProvider::AssetServicePrototypeProvider(
+    std::shared_ptr<AssetService::IAssetsService> assetsService)
     : _assetsService(std::move(assetsService)) {
     if (!_assetsService) {
-        throw Engine::ArgumentException("AssetServicePrototypeProvider: no asset service (Parameter 'assetsService')");
+        throw Engine::ArgumentException(
+            "AssetServicePrototypeProvider: no asset service (Parameter 'assetsService')");
     }
 }
 
@@ -22,7 +24,8 @@ Engine::Task<std::shared_ptr<Engine::SceneObject>> AssetServicePrototypeProvider
     std::shared_ptr<Engine::SceneObject> prototype;
     std::exception_ptr argumentError;
     try {
-        prototype = co_await _assetsService->LoadAssetAsync<Engine::SceneObject>(AssetService::AssetData(key));
+        prototype =
+            co_await _assetsService->LoadAssetAsync<Engine::SceneObject>(AssetService::AssetData(key));
         _prototypes.insert_or_assign(key, prototype);
     } catch (const Engine::ArgumentException&) {
         argumentError = std::current_exception();

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/DI/Deps.h"
 #include "engine/Scene/SceneObject.h"
 #include "framework/asset-service/Runtime/Assets/IAssetsService.h"
 #include "framework/pooling/Runtime/IPrototypeProvider.h"
@@ -15,6 +16,8 @@ namespace KalvoraGames::Core {
 class AssetServicePrototypeProvider : public Pooling::IPrototypeProvider<Engine::SceneObject>,
                                       public std::enable_shared_from_this<AssetServicePrototypeProvider> {
 public:
+    using Inject = Engine::DI::Deps<AssetService::IAssetsService>;
+
     explicit AssetServicePrototypeProvider(std::shared_ptr<AssetService::IAssetsService> assetsService);
 
     // A blank key fails with Engine::ArgumentException, logged as "key '<key>' not found".

@@ -18,7 +18,8 @@ public:
     virtual std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source,
                                                              Engine::Transform* parent) = 0;
     virtual std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source,
-                                                             Engine::Transform* parent, bool worldPositionStays) = 0;
+                                                             Engine::Transform* parent,
+                                                             bool worldPositionStays) = 0;
     virtual std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source,
                                                              const Engine::Vector3& position,
                                                              const Engine::Quaternion& rotation,

@@ -7,11 +7,13 @@
 namespace KalvoraGames::Pooling {
 
 std::vector<KeyCapacityPair>::const_iterator PoolWarmingParameters::Find(const std::string& key) const {
-    return std::find_if(_entries.begin(), _entries.end(), [&](const KeyCapacityPair& pair) { return pair.Key == key; });
+    return std::find_if(_entries.begin(), _entries.end(),
+                        [&](const KeyCapacityPair& pair) { return pair.Key == key; });
 }
 
 std::vector<KeyCapacityPair>::iterator PoolWarmingParameters::Find(const std::string& key) {
-    return std::find_if(_entries.begin(), _entries.end(), [&](const KeyCapacityPair& pair) { return pair.Key == key; });
+    return std::find_if(_entries.begin(), _entries.end(),
+                        [&](const KeyCapacityPair& pair) { return pair.Key == key; });
 }
 
 std::int32_t PoolWarmingParameters::operator[](const std::string& key) const {

@@ -40,7 +40,8 @@ SceneObjectsPool::SceneObjectsPool(std::shared_ptr<IPrototypeProvider<SceneObjec
       _stashRoot(Engine::MakeRef(&stashRoot)),
       _clock(clock ? std::move(clock) : Clock(UtcMilliseconds)) {
     if (!_prototypeProvider || !_sceneObjectFactory) {
-        throw Engine::ArgumentException("SceneObjectsPool: a prototype provider and a scene object factory are needed");
+        throw Engine::ArgumentException(
+            "SceneObjectsPool: a prototype provider and a scene object factory are needed");
     }
     _stacks.reserve(Capacity);
     _templatePrototypes.reserve(Capacity);
@@ -129,7 +130,8 @@ std::shared_ptr<SceneObject> SceneObjectsPool::PopIdle(const std::string& key) {
     return nullptr;
 }
 
-std::shared_ptr<SceneObject> SceneObjectsPool::Track(std::shared_ptr<SceneObject> instance, const std::string& key) {
+std::shared_ptr<SceneObject> SceneObjectsPool::Track(std::shared_ptr<SceneObject> instance,
+                                                     const std::string& key) {
     ChangeInstanceTracking(instance, key, ETrackStatus::Get);
     return instance;
 }
@@ -173,11 +175,12 @@ EReturnToPoolResult SceneObjectsPool::TryReturnToPool(const std::shared_ptr<Scen
     return EReturnToPoolResult::Ok;
 }
 
-void SceneObjectsPool::ChangeInstanceTracking(const std::shared_ptr<SceneObject>& instance, const std::string& key,
-                                              ETrackStatus status) {
+void SceneObjectsPool::ChangeInstanceTracking(const std::shared_ptr<SceneObject>& instance,
+                                              const std::string& key, ETrackStatus status) {
     std::int32_t delta = 0;
     if (status == ETrackStatus::Get) {
-        auto [it, added] = _trackedObjects.try_emplace(instance.get(), TrackedObject{instance, key, _nextTrackOrder});
+        auto [it, added] =
+            _trackedObjects.try_emplace(instance.get(), TrackedObject{instance, key, _nextTrackOrder});
         if (!added) {
             throw Engine::InvalidOperationException("SceneObjectsPool: the instance '" + instance->name() +
                                                     "' is already handed out");
@@ -284,7 +287,8 @@ Engine::Task<> SceneObjectsPool::PreWarmRoutine(PoolWarmingParameters parameters
     try {
         std::int64_t total = 0;
         for (const auto& pair : parameters) {
-            total += std::max<std::int64_t>(0, pair.Capacity - static_cast<std::int64_t>(IdleCount(pair.Key)));
+            total +=
+                std::max<std::int64_t>(0, pair.Capacity - static_cast<std::int64_t>(IdleCount(pair.Key)));
         }
         const float step = total > 0 ? 1.0f / static_cast<float>(total) : 1.0f;
         float value = 0.0f;
@@ -300,7 +304,8 @@ Engine::Task<> SceneObjectsPool::PreWarmRoutine(PoolWarmingParameters parameters
             }
             auto prototype = co_await FetchPrototypeAsync(pair.Key);
             // Once quitting, instances are no longer stacked: stop rather than create forever.
-            while (!_isQuitting && IdleCount(pair.Key) < static_cast<std::size_t>(std::max(0, pair.Capacity))) {
+            while (!_isQuitting &&
+                   IdleCount(pair.Key) < static_cast<std::size_t>(std::max(0, pair.Capacity))) {
                 auto instance = _sceneObjectFactory->Instantiate(*prototype, StashRoot());
                 value += step;
                 if (progress) {

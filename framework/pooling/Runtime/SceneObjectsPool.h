@@ -31,7 +31,8 @@ namespace KalvoraGames::Pooling {
 // running pre-warm stops creating instances and ends.
 //
 // Main thread only.
-class SceneObjectsPool : public IPool<Engine::SceneObject>, public std::enable_shared_from_this<SceneObjectsPool> {
+class SceneObjectsPool : public IPool<Engine::SceneObject>,
+                         public std::enable_shared_from_this<SceneObjectsPool> {
 public:
     enum class EState : std::uint8_t { Ready = 0, Busy = 1, Disposed = 2 };
     enum class ETrackStatus { Get = 0, Return = 1 };
@@ -82,7 +83,8 @@ private:
     Engine::Task<std::shared_ptr<Engine::SceneObject>> FetchPrototypeAsync(std::string key);
     std::shared_ptr<Engine::SceneObject> CachedPrototype(const std::string& key) const;
     std::shared_ptr<Engine::SceneObject> PopIdle(const std::string& key);
-    std::shared_ptr<Engine::SceneObject> Track(std::shared_ptr<Engine::SceneObject> instance, const std::string& key);
+    std::shared_ptr<Engine::SceneObject> Track(std::shared_ptr<Engine::SceneObject> instance,
+                                               const std::string& key);
     void ChangeInstanceTracking(const std::shared_ptr<Engine::SceneObject>& instance, const std::string& key,
                                 ETrackStatus status);
     void AddToPool(const std::string& key, const std::shared_ptr<Engine::SceneObject>& instance);

@@ -23,7 +23,8 @@ public:
     virtual std::shared_ptr<IAirplaneLogic> CurrentAirplane() const = 0;
     virtual std::shared_ptr<IAirplaneService> AirplaneService() const = 0;
     // Called by the airplane service when the plane is built.
-    virtual void InitializeFlight(std::shared_ptr<IAirplaneLogic> logic, std::shared_ptr<ITrackService> trackService,
+    virtual void InitializeFlight(std::shared_ptr<IAirplaneLogic> logic,
+                                  std::shared_ptr<ITrackService> trackService,
                                   std::shared_ptr<IAirplaneService> airplaneService) = 0;
     // Null for user pilots.
     virtual std::shared_ptr<const KalvoraGames::Zelvane::BotConfig> BotConfig() const = 0;

@@ -23,7 +23,8 @@ public:
     // Completes when the pool holds the plane's four templates.
     virtual Engine::Task<> CacheTemplatesAsync(AirplaneConfigId id) = 0;
     virtual std::shared_ptr<IAirplaneLogic> CreateLogic(
-        PlayerUniqueId playerId, AirplaneConfigId airplaneConfigId, std::shared_ptr<IAirplanePilot> airplanePilot,
+        PlayerUniqueId playerId, AirplaneConfigId airplaneConfigId,
+        std::shared_ptr<IAirplanePilot> airplanePilot,
         std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator) = 0;
     // The first plane, in creation order, whose pilot is the user's; null when none.
     virtual std::shared_ptr<IAirplaneLogic> UserPlayer() const = 0;
@@ -40,8 +41,10 @@ public:
     virtual void StartGame() = 0;
     // Destroys the walls and disposes every plane.
     virtual void FinishGame() = 0;
-    virtual const ConfigTables::AirplaneViewConfig* GetAirplaneViewConfig(const AirplaneConfigId& id) const = 0;
-    virtual const ConfigTables::AirplanePhysConfig* GetAirplanePhysicsConfig(const AirplaneConfigId& id) const = 0;
+    virtual const ConfigTables::AirplaneViewConfig* GetAirplaneViewConfig(
+        const AirplaneConfigId& id) const = 0;
+    virtual const ConfigTables::AirplanePhysConfig* GetAirplanePhysicsConfig(
+        const AirplaneConfigId& id) const = 0;
     virtual void SetSimulationBySaveData(const std::shared_ptr<IAirplaneLogic>& logic,
                                          const AirplaneLogicSaveData& saveData) = 0;
     virtual void SetSimulationBySaveData(const std::vector<CheckPointSaveDataItem>& saveDataCollection) = 0;

@@ -17,7 +17,8 @@ public:
     // A new, started controller.
     virtual std::shared_ptr<IAirplaneSoundController> CreateController(
         AirplaneConfigId configId, std::shared_ptr<IAirplanePilot> airplanePilot,
-        std::shared_ptr<SpeedReference> speedReference, std::shared_ptr<const ITransformReference> transformReference) = 0;
+        std::shared_ptr<SpeedReference> speedReference,
+        std::shared_ptr<const ITransformReference> transformReference) = 0;
     // An absent controller is ignored.
     virtual void DisposeController(const std::shared_ptr<IAirplaneSoundController>& controller) = 0;
 };

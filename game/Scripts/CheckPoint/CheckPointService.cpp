@@ -16,14 +16,17 @@ CheckPointService::CheckPointService(std::shared_ptr<IAirplaneService> airplaneS
       _trackService(std::move(trackService)),
       _gameLoopService(std::move(gameLoopService)) {}
 
-CheckPointService::~CheckPointService() { Dispose(); }
+CheckPointService::~CheckPointService() {
+    Dispose();
+}
 
 void CheckPointService::StartGame() {
     _checkPointId = 0;
     _saveData = SaveData{};
     Unsubscribe();
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::CheckPointService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::CheckPointService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
     // The race start is the first restore point.
     SaveSnapshot();
 }
@@ -33,7 +36,9 @@ void CheckPointService::FinishGame() {
     _saveData = SaveData{};
 }
 
-void CheckPointService::Dispose() { Unsubscribe(); }
+void CheckPointService::Dispose() {
+    Unsubscribe();
+}
 
 void CheckPointService::Unsubscribe() {
     if (_fixedUpdateHandler != nullptr) {

@@ -16,7 +16,8 @@ class CheckPointService final : public ICheckPointService {
 public:
     using Inject = Engine::DI::Deps<IAirplaneService, ITrackService, IGameLoopService>;
 
-    CheckPointService(std::shared_ptr<IAirplaneService> airplaneService, std::shared_ptr<ITrackService> trackService,
+    CheckPointService(std::shared_ptr<IAirplaneService> airplaneService,
+                      std::shared_ptr<ITrackService> trackService,
                       std::shared_ptr<IGameLoopService> gameLoopService);
     ~CheckPointService() override;
 

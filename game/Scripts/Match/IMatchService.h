@@ -29,7 +29,8 @@ public:
 
     // The user's entry in the current standings; none without a user entry.
     virtual std::optional<ParticipantInfo> FindUserPlayerParticipantInfo() const = 0;
-    virtual std::optional<ParticipantInfo> FindPlayerParticipantInfo(const PlayerUniqueId& playerId) const = 0;
+    virtual std::optional<ParticipantInfo> FindPlayerParticipantInfo(
+        const PlayerUniqueId& playerId) const = 0;
     // Forgets all finish places.
     virtual void ResetPlaces() = 0;
     // Forgets the places and starts finish detection.

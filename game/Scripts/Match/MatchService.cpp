@@ -32,7 +32,8 @@ IMatchService::ParticipantInfo MakeInfo(const IAirplaneLogic& airplane, int plac
 }  // namespace
 
 MatchService::MatchService(std::shared_ptr<IAirplaneService> airplaneService,
-                           std::shared_ptr<IGameLoopService> gameLoopService, std::shared_ptr<IGameEvents> gameEvents)
+                           std::shared_ptr<IGameLoopService> gameLoopService,
+                           std::shared_ptr<IGameEvents> gameEvents)
     : _airplaneService(std::move(airplaneService)),
       _gameLoopService(std::move(gameLoopService)),
       _gameEvents(std::move(gameEvents)) {
@@ -41,9 +42,12 @@ MatchService::MatchService(std::shared_ptr<IAirplaneService> airplaneService,
     State = EState::Inited;
 }
 
-MatchService::~MatchService() { Dispose(); }
+MatchService::~MatchService() {
+    Dispose();
+}
 
-Engine::Task<> MatchService::Initialize(std::shared_ptr<KalvoraGames::Base::IProgressReceiver> progressReceiver) {
+Engine::Task<> MatchService::Initialize(
+    std::shared_ptr<KalvoraGames::Base::IProgressReceiver> progressReceiver) {
     static_cast<void>(progressReceiver);
     return Engine::Task<>::CompletedTask();
 }
@@ -71,9 +75,10 @@ void MatchService::HandleOnUpdate(float deltaTime) {
             continue;
         }
         const auto playerId = airplane->PlayerId();
-        Base::Log::Assert(std::none_of(_finishedParticipants.begin(), _finishedParticipants.end(),
-                                       [&](const ParticipantInfo& info) { return info.PlayerUniqueId == playerId; }),
-                          "");
+        Base::Log::Assert(
+            std::none_of(_finishedParticipants.begin(), _finishedParticipants.end(),
+                         [&](const ParticipantInfo& info) { return info.PlayerUniqueId == playerId; }),
+            "");
         _finishedParticipants.push_back(
             MakeInfo(*airplane, static_cast<int>(_finishedParticipants.size()) + 1, true));
         const auto pilot = airplane->AirplanePilot();
@@ -87,9 +92,8 @@ void MatchService::HandleOnUpdate(float deltaTime) {
 
 std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {
     auto racing = _airplaneService->GetAirplanesCollectionCopy();
-    std::sort(racing.begin(), racing.end(), [](const auto& a, const auto& b) {
-        return TraveledDistanceOf(*a) > TraveledDistanceOf(*b);
-    });
+    std::sort(racing.begin(), racing.end(),
+              [](const auto& a, const auto& b) { return TraveledDistanceOf(*a) > TraveledDistanceOf(*b); });
     std::vector<ParticipantInfo> standings = _finishedParticipants;
     standings.reserve(standings.size() + racing.size());
     for (const auto& airplane : racing) {

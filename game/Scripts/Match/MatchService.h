@@ -23,12 +23,13 @@ public:
 
     using Inject = Engine::DI::Deps<IAirplaneService, IGameLoopService, IGameEvents>;
 
-    MatchService(std::shared_ptr<IAirplaneService> airplaneService, std::shared_ptr<IGameLoopService> gameLoopService,
-                 std::shared_ptr<IGameEvents> gameEvents);
+    MatchService(std::shared_ptr<IAirplaneService> airplaneService,
+                 std::shared_ptr<IGameLoopService> gameLoopService, std::shared_ptr<IGameEvents> gameEvents);
     ~MatchService() override;
 
     // Nothing to do; already complete.
-    Engine::Task<> Initialize(std::shared_ptr<KalvoraGames::Base::IProgressReceiver> progressReceiver) override;
+    Engine::Task<> Initialize(
+        std::shared_ptr<KalvoraGames::Base::IProgressReceiver> progressReceiver) override;
 
     std::optional<ParticipantInfo> FindUserPlayerParticipantInfo() const override;
     std::optional<ParticipantInfo> FindPlayerParticipantInfo(const PlayerUniqueId& playerId) const override;

@@ -11,10 +11,7 @@
 #include "engine/Scene/Transform.h"
 #include "engine/Tasks/Task.h"
 #include "foundation/Base/Runtime/Progress/IProgress.h"
-
-namespace KalvoraGames::Pooling {
-enum class EReturnToPoolResult : std::int32_t;
-}  // namespace KalvoraGames::Pooling
+#include "framework/pooling/Runtime/EReturnToPoolResult.h"
 
 namespace KalvoraGames::Zelvane {
 
@@ -40,11 +37,13 @@ public:
                                                                         const Engine::Vector3& position,
                                                                         const Engine::Quaternion& rotation,
                                                                         Engine::Transform* parent) = 0;
-    virtual Engine::Task<> CacheAssetPrototypesAsync(const std::vector<std::string>& keys,
-                                                     KalvoraGames::Base::IProgress<float>* progress) = 0;
+    virtual Engine::Task<> CacheAssetPrototypesAsync(
+        const std::vector<std::string>& keys,
+        std::shared_ptr<KalvoraGames::Base::IProgress<float>> progress) = 0;
     // The cached prototype of the key.
     virtual std::shared_ptr<Engine::SceneObject> GetTemplate(const std::string& key) = 0;
-    virtual Pooling::EReturnToPoolResult TryReturnToPool(const std::shared_ptr<Engine::SceneObject>& object) = 0;
+    virtual Pooling::EReturnToPoolResult TryReturnToPool(
+        const std::shared_ptr<Engine::SceneObject>& object) = 0;
 
     // The first T on the object (null when it has none), at local zero and identity.
     template <class T>

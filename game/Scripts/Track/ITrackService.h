@@ -36,8 +36,8 @@ public:
     // pointsCount grid points across the current width in random order, each with
     // z = zOffset + a random value in [range.x, range.y]. Random values are drawn anew on
     // every call.
-    virtual std::vector<StartPointData> GenerateMovementStartTrackPoints(int pointsCount, float zOffset,
-                                                                         Engine::Vector2 zOffsetRandRange) = 0;
+    virtual std::vector<StartPointData> GenerateMovementStartTrackPoints(
+        int pointsCount, float zOffset, Engine::Vector2 zOffsetRandRange) = 0;
     virtual void SetStartPoints(const std::vector<StartPointData>& points) = 0;
     virtual const std::vector<StartPointData>& GetMovementStartPoints() const = 0;
     virtual Engine::Vector3 GetPlayerMovementStartPoint() const = 0;

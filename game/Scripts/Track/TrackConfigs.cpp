@@ -6,8 +6,8 @@
 
 namespace KalvoraGames::Zelvane {
 
-using KalvoraGames::Base::Log;
 using ConfigTables::TrackConfig;
+using KalvoraGames::Base::Log;
 
 bool TrackConfigs::TryGetTrack(const TrackId& id, const TrackConfig*& row) {
     row = nullptr;

@@ -138,8 +138,9 @@ TEST_F(AudioEventInstanceTest, RecordsEachCallWithItsInstance) {
         texts.push_back(call.ToString());
     }
     const std::string name = "event:/a#" + std::to_string(instance.id());
-    EXPECT_EQ(texts, (std::vector<std::string>{"CreateInstance " + name, "Start " + name, "SetVolume " + name + " 0.5",
-                                               "Stop " + name + " AllowFadeOut", "Release " + name}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"CreateInstance " + name, "Start " + name,
+                                               "SetVolume " + name + " 0.5", "Stop " + name + " AllowFadeOut",
+                                               "Release " + name}));
 }
 
 }  // namespace

@@ -10,30 +10,30 @@
 #include "tests/support/ConsoleCapture.h"
 
 namespace KalvoraGames::Zelvane {
-struct AirplaneService {
-    virtual ~AirplaneService() = default;
+struct SampleService {
+    virtual ~SampleService() = default;
 };
-struct DerivedService : AirplaneService {};
+struct DerivedSampleService : SampleService {};
 template <class T>
 struct Holder {};
 }  // namespace KalvoraGames::Zelvane
 
 namespace {
 
-using KalvoraGames::Zelvane::AirplaneService;
+using KalvoraGames::Zelvane::SampleService;
 
 TEST(TypeNameTest, FullAndShortNamesAreDotted) {
-    EXPECT_EQ(Engine::TypeName<AirplaneService>(), "KalvoraGames.Zelvane.AirplaneService");
-    EXPECT_EQ(Engine::ShortTypeName<AirplaneService>(), "AirplaneService");
-    EXPECT_EQ(Engine::ShortTypeName<KalvoraGames::Zelvane::Holder<AirplaneService>>(),
-              "Holder<KalvoraGames.Zelvane.AirplaneService>");
+    EXPECT_EQ(Engine::TypeName<SampleService>(), "KalvoraGames.Zelvane.SampleService");
+    EXPECT_EQ(Engine::ShortTypeName<SampleService>(), "SampleService");
+    EXPECT_EQ(Engine::ShortTypeName<KalvoraGames::Zelvane::Holder<SampleService>>(),
+              "Holder<KalvoraGames.Zelvane.SampleService>");
 }
 
 TEST(TypeNameTest, RuntimeObjectGivesItsDynamicType) {
-    KalvoraGames::Zelvane::DerivedService derived;
-    const AirplaneService& base = derived;
-    EXPECT_EQ(Engine::RuntimeTypeName(base), "KalvoraGames.Zelvane.DerivedService");
-    EXPECT_EQ(Engine::RuntimeShortTypeName(base), "DerivedService");
+    KalvoraGames::Zelvane::DerivedSampleService derived;
+    const SampleService& base = derived;
+    EXPECT_EQ(Engine::RuntimeTypeName(base), "KalvoraGames.Zelvane.DerivedSampleService");
+    EXPECT_EQ(Engine::RuntimeShortTypeName(base), "DerivedSampleService");
 }
 
 TEST(ConsoleTest, ExceptionLinesNameTypeMessageAndInnerChain) {

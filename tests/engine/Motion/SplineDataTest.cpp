@@ -80,8 +80,9 @@ TEST(SplineDataTest, QuarterCircleMatchesTheHandComputedCatmullRomPoints) {
     ExpectNear(sample.position, p0);
     spline.Evaluate(1.0, sample);
     ExpectNear(sample.position, p3);
-    // Close to the circle's quarter length (pi * r / 2).
-    EXPECT_NEAR(spline.Length(), std::numbers::pi * kRadius / 2.0, 0.05);
+    // Within 1 % of the circle's quarter length (pi * r / 2): the mirrored end neighbours
+    // flatten the end segments a little.
+    EXPECT_NEAR(spline.Length(), std::numbers::pi * kRadius / 2.0, 0.01 * std::numbers::pi * kRadius / 2.0);
 }
 
 TEST(SplineDataTest, EqualStepsOfTheNormalisedPositionCoverEqualLengths) {

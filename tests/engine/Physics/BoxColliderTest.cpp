@@ -4,6 +4,7 @@
 
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RigidbodyConstraints.h"
+#include "engine/Scene/ObjectOperations.h"
 #include "tests/engine/Physics/PhysicsFixture.h"
 
 namespace Testing {
@@ -24,7 +25,8 @@ protected:
         for (float side : {-1.0f, 1.0f}) {
             _walls.push_back(Box("MovementWall", kMovementLayer, Vector3::zero(),
                                  {kTrackWidth, kTrackWidth, 1.2f * kTrackLength}));
-            _walls.back()->GetComponent<Engine::BoxCollider>()->SetCenter({side * kTrackWidth, 0, 0.5f * kTrackLength});
+            _walls.back()->GetComponent<Engine::BoxCollider>()->SetCenter(
+                {side * kTrackWidth, 0, 0.5f * kTrackLength});
         }
     }
     // A 1-unit plane body in the movement space: y and rotation frozen, no gravity.
@@ -36,6 +38,13 @@ protected:
         return body;
     }
     Vector3 PlanePosition() const { return _plane->transform().position(); }
+    void Clear() {
+        for (auto& wall : _walls) {
+            Engine::DestroyImmediate(wall.get());
+        }
+        _walls.clear();
+        Engine::DestroyImmediate(_plane.get());
+    }
 
 private:
     std::vector<std::shared_ptr<Engine::SceneObject>> _walls;
@@ -47,17 +56,18 @@ TEST_F(BoxColliderTest, WallsStopABodyAtTheTrackEdgeAndLetItSlideAlong) {
         float sideways;
         float stopsAt;
     };
-    for (const Case c : {Case{15.0f, 4.5f}, Case{-15.0f, -4.5f}, Case{60.0f, 4.5f}}) {
+    for (const Case c : {Case{15.0f, 4.5f}, Case{-15.0f, -4.5f}, Case{60.0f, 4.5f}, Case{-90.0f, -4.5f}}) {
         SCOPED_TRACE(c.sideways);
         Walls();
         auto* body = Plane({c.sideways, 0, 5});
         engine.RunFixedSteps(50);
         // The body's half width from the inner face, within the contact margins.
-        EXPECT_NEAR(PlanePosition().x, c.stopsAt, 0.06f);
+        EXPECT_NEAR(PlanePosition().x, c.stopsAt, 0.02f);
         EXPECT_NEAR(body->velocity().x, 0.0f, 0.05f);
         // Frictionless: the forward motion goes on untouched.
         EXPECT_NEAR(PlanePosition().z, 15.0f, 0.01f);
         EXPECT_NEAR(PlanePosition().y, 0.0f, 1e-5f);
+        Clear();
     }
 }
 

@@ -21,7 +21,8 @@ namespace Testing {
 // Records the trigger calls its object receives as "<object> enter <other object> @<fixed step>".
 class TriggerRecorder final : public Engine::Component {
 public:
-    TriggerRecorder(std::shared_ptr<std::vector<std::string>> log, std::function<void(Engine::Collider&)> onEnter = {})
+    TriggerRecorder(std::shared_ptr<std::vector<std::string>> log,
+                    std::function<void(Engine::Collider&)> onEnter = {})
         : _log(std::move(log)), _onEnter(std::move(onEnter)) {}
 
 protected:
@@ -54,7 +55,8 @@ protected:
     std::int64_t StepCount() { return engine.Loop().fixedStepCount(); }
 
     // A box collider on its own object.
-    std::shared_ptr<Engine::SceneObject> Box(const std::string& name, int layer, const Engine::Vector3& position,
+    std::shared_ptr<Engine::SceneObject> Box(const std::string& name, int layer,
+                                             const Engine::Vector3& position,
                                              const Engine::Vector3& size = Engine::Vector3::one(),
                                              bool isTrigger = false) {
         auto object = Engine::SceneObject::Create(name);
@@ -73,12 +75,14 @@ protected:
         return body;
     }
 
-    TriggerRecorder* Record(Engine::SceneObject& object, std::function<void(Engine::Collider&)> onEnter = {}) {
+    TriggerRecorder* Record(Engine::SceneObject& object,
+                            std::function<void(Engine::Collider&)> onEnter = {}) {
         return object.AddComponent<TriggerRecorder>(log, std::move(onEnter));
     }
 };
 
-inline void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected, float tolerance = 1e-4f) {
+inline void ExpectNear(const Engine::Vector3& actual, const Engine::Vector3& expected,
+                       float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << "actual " << actual << ", expected " << expected;
     EXPECT_NEAR(actual.y, expected.y, tolerance) << "actual " << actual << ", expected " << expected;
     EXPECT_NEAR(actual.z, expected.z, tolerance) << "actual " << actual << ", expected " << expected;

@@ -176,8 +176,8 @@ TEST_F(RigidbodyTest, RefusesAMassThatIsNotPositive) {
 }
 
 TEST_F(RigidbodyTest, BodyAndCollidersAreRegisteredForContent) {
-    for (const char* name : {"Engine.Rigidbody", "Engine.BoxCollider", "Engine.SphereCollider",
-                             "Engine.CapsuleCollider"}) {
+    for (const char* name :
+         {"Engine.Rigidbody", "Engine.BoxCollider", "Engine.SphereCollider", "Engine.CapsuleCollider"}) {
         EXPECT_NE(Engine::ComponentRegistry::Create(name), nullptr) << name;
     }
 }

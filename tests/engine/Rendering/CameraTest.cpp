@@ -88,10 +88,12 @@ TEST_F(CameraTest, ViewportPointIsTheScreenPointOverThePixelSize) {
 
 TEST_F(CameraTest, ScreenToWorldPointInvertsWorldToScreenPoint) {
     Camera& camera = MakeCamera({3.0f, -2.0f, 7.0f}, Quaternion::Euler(20.0f, -35.0f, 10.0f), 70.0f);
-    for (const Vector3& world :
-         {Vector3(3.0f, -2.0f, 20.0f), Vector3(-4.0f, 5.0f, 1.0f), Vector3(10.0f, 0.0f, 0.0f)}) {
+    // Points in front of the camera, given in its own frame.
+    for (const Vector3& local :
+         {Vector3(1.0f, 2.0f, 10.0f), Vector3(-3.0f, -1.0f, 4.0f), Vector3(0.0f, 0.0f, 50.0f)}) {
+        const Vector3 world = camera.transform().TransformPoint(local);
         const Vector3 screen = camera.WorldToScreenPoint(world);
-        ASSERT_GT(screen.z, 0.0f);
+        EXPECT_NEAR(screen.z, local.z, 1e-3f);
         ExpectNear(camera.ScreenToWorldPoint(screen), world, 2e-3f);
     }
     ExpectNear(camera.ScreenToWorldPoint({540.0f, 960.0f, 4.0f}),

@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Airplane/IAirplaneLogic.h"
 #include "game/Scripts/GlobalEvents/ObjectDisposedException.h"
 #include "tests/support/ConsoleCapture.h"
-
-namespace KalvoraGames::Zelvane {
-class IAirplaneLogic {
-public:
-    virtual ~IAirplaneLogic() = default;
-};
-}  // namespace KalvoraGames::Zelvane
 
 namespace {
 
@@ -25,7 +19,9 @@ TEST(GameEventsTest, EmitsToSubscribersInOrderWithTheValue) {
     events.PlayInitiated().Emit();  // no listeners: nothing happens
 
     std::vector<std::string> calls;
-    auto plane = std::make_shared<IAirplaneLogic>();
+    // The events only pass the handle on; a handle to a stand-in object is enough.
+    auto owner = std::make_shared<int>(0);
+    std::shared_ptr<IAirplaneLogic> plane(owner, reinterpret_cast<IAirplaneLogic*>(owner.get()));
     auto first = events.AirplaneCrashed().Subscribe([&](std::shared_ptr<IAirplaneLogic> logic) {
         calls.push_back(logic == plane ? "first" : "wrong plane");
     });

@@ -20,7 +20,9 @@ public:
 
     void Visit(Engine::FieldVisitor& v) {
         v("_groupLoadType", _groupLoadType,
-          {{GroupLoadType::Local, "Local"}, {GroupLoadType::Remote, "Remote"}, {GroupLoadType::RemoteScene, "RemoteScene"}});
+          {{GroupLoadType::Local, "Local"},
+           {GroupLoadType::Remote, "Remote"},
+           {GroupLoadType::RemoteScene, "RemoteScene"}});
         v("_group", _group);
     }
 

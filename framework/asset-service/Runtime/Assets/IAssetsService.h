@@ -39,18 +39,15 @@ public:
                                                    std::move(progress), std::move(token));
         co_return std::dynamic_pointer_cast<TAsset>(asset);
     }
-    virtual Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetAsync(AssetData data,
-                                                                        ProgressSink progress = nullptr,
-                                                                        Engine::CancellationToken token = {}) = 0;
+    virtual Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetAsync(
+        AssetData data, ProgressSink progress = nullptr, Engine::CancellationToken token = {}) = 0;
 
     // (found, asset): (false, null) for a blank id, an unknown key or any failure of the load.
     template <class TAsset>
-    Engine::Task<std::pair<bool, std::shared_ptr<TAsset>>> TryLoadAssetAsync(AssetData data,
-                                                                            ProgressSink progress = nullptr,
-                                                                            Engine::CancellationToken token = {}) {
-        auto [found, asset] = co_await TryLoadAssetOfTypeAsync(Engine::RequestedAssetType::Of<TAsset>(),
-                                                               std::move(data), std::move(progress),
-                                                               std::move(token));
+    Engine::Task<std::pair<bool, std::shared_ptr<TAsset>>> TryLoadAssetAsync(
+        AssetData data, ProgressSink progress = nullptr, Engine::CancellationToken token = {}) {
+        auto [found, asset] = co_await TryLoadAssetOfTypeAsync(
+            Engine::RequestedAssetType::Of<TAsset>(), std::move(data), std::move(progress), std::move(token));
         auto typed = std::dynamic_pointer_cast<TAsset>(asset);
         co_return std::pair<bool, std::shared_ptr<TAsset>>(found && typed != nullptr, typed);
     }
@@ -59,19 +56,22 @@ public:
 
     // The assets in input order; fails with the first failing load's error.
     virtual Engine::Task<std::vector<std::shared_ptr<Engine::Object>>> LoadAssetsAsync(
-        std::vector<AssetData> data, ProgressSink progress = nullptr, Engine::CancellationToken token = {}) = 0;
+        std::vector<AssetData> data, ProgressSink progress = nullptr,
+        Engine::CancellationToken token = {}) = 0;
 
     // Loads at once, in this frame.
     template <class TAsset>
     std::shared_ptr<TAsset> LoadAsset(const AssetData& data) {
-        return std::dynamic_pointer_cast<TAsset>(LoadAssetOfType(Engine::RequestedAssetType::Of<TAsset>(), data));
+        return std::dynamic_pointer_cast<TAsset>(
+            LoadAssetOfType(Engine::RequestedAssetType::Of<TAsset>(), data));
     }
 
     virtual Engine::Task<> PreloadAssetAsync(AssetData data, ProgressSink progress = nullptr,
                                              Engine::CancellationToken token = {}) = 0;
     virtual Engine::Task<> PreloadAssetsAsync(std::vector<AssetData> data, ProgressSink progress = nullptr,
                                               Engine::CancellationToken token = {}) = 0;
-    virtual Engine::Task<bool> TryPreloadAssetsAsync(std::vector<AssetData> data, ProgressSink progress = nullptr,
+    virtual Engine::Task<bool> TryPreloadAssetsAsync(std::vector<AssetData> data,
+                                                     ProgressSink progress = nullptr,
                                                      Engine::CancellationToken token = {}) = 0;
     virtual Engine::Task<> PreloadGroupsAsync(std::vector<std::shared_ptr<IGroupLoadData>> groups,
                                               LoadBundleOption option, ProgressSink progress = nullptr,
@@ -85,9 +85,11 @@ public:
     virtual Engine::Task<> ClearAssetAsync(AssetData data, ProgressSink progress = nullptr,
                                            Engine::CancellationToken token = {}, bool ignoreRule = false) = 0;
     virtual Engine::Task<> ClearAssetsAsync(std::vector<std::string> ids, ProgressSink progress = nullptr,
-                                            Engine::CancellationToken token = {}, bool ignoreRule = false) = 0;
+                                            Engine::CancellationToken token = {},
+                                            bool ignoreRule = false) = 0;
     virtual Engine::Task<> ClearAssetsAsync(std::vector<AssetData> data, ProgressSink progress = nullptr,
-                                            Engine::CancellationToken token = {}, bool ignoreRule = false) = 0;
+                                            Engine::CancellationToken token = {},
+                                            bool ignoreRule = false) = 0;
     virtual Engine::Task<> ClearAllAssetAsync(ProgressSink progress = nullptr,
                                               Engine::CancellationToken token = {}) = 0;
 
@@ -108,11 +110,12 @@ public:
     virtual bool IsGroupLoaded(const IGroupLoadData& group) = 0;
 
     // ---- run-time cores of the typed operations ----
-    virtual Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetOfTypeAsync(Engine::RequestedAssetType type,
-                                                                              AssetData data, ProgressSink progress,
-                                                                              Engine::CancellationToken token) = 0;
+    virtual Engine::Task<std::shared_ptr<Engine::Object>> LoadAssetOfTypeAsync(
+        Engine::RequestedAssetType type, AssetData data, ProgressSink progress,
+        Engine::CancellationToken token) = 0;
     virtual Engine::Task<std::pair<bool, std::shared_ptr<Engine::Object>>> TryLoadAssetOfTypeAsync(
-        Engine::RequestedAssetType type, AssetData data, ProgressSink progress, Engine::CancellationToken token) = 0;
+        Engine::RequestedAssetType type, AssetData data, ProgressSink progress,
+        Engine::CancellationToken token) = 0;
     virtual std::shared_ptr<Engine::Object> LoadAssetOfType(const Engine::RequestedAssetType& type,
                                                             const AssetData& data) = 0;
     virtual void OverridePostprocessorOfType(std::type_index type, PostProcessor postProcessor) = 0;

@@ -11,7 +11,8 @@ namespace KalvoraGames::AssetService {
 // An AssetData without an id (or a blank id) reached an operation that needs one.
 class AssetServiceAssetDataInvalidException : public AssetServiceException {
 public:
-    explicit AssetServiceAssetDataInvalidException(const std::string& message, std::exception_ptr inner = nullptr)
+    explicit AssetServiceAssetDataInvalidException(const std::string& message,
+                                                   std::exception_ptr inner = nullptr)
         : AssetServiceException(message, std::move(inner)) {}
 };
 

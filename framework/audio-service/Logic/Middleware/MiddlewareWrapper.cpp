@@ -5,9 +5,9 @@
 #include "engine/Audio/Audio3DAttributes.h"
 #include "engine/Audio/AudioException.h"
 #include "engine/Audio/AudioSystem.h"
-#include "framework/audio-service/Logic/Middleware/MiddlewareSoundHandler.h"
 #include "engine/Loop/Time.h"
 #include "engine/Tasks/TaskScheduler.h"
+#include "framework/audio-service/Logic/Middleware/MiddlewareSoundHandler.h"
 
 namespace KalvoraGames::Audio::Middleware {
 namespace {
@@ -45,7 +45,8 @@ Engine::Task<> MiddlewareWrapper::Initialize(std::shared_ptr<Base::IProgressRece
     return Engine::Task<>::CompletedTask();
 }
 
-void MiddlewareWrapper::SetListenerLocation(const Engine::Vector3& position, const Engine::Quaternion& rotation,
+void MiddlewareWrapper::SetListenerLocation(const Engine::Vector3& position,
+                                            const Engine::Quaternion& rotation,
                                             const Engine::Vector3& velocity) {
     Engine::Audio3DAttributes attributes;
     attributes.position = position;
@@ -56,7 +57,8 @@ void MiddlewareWrapper::SetListenerLocation(const Engine::Vector3& position, con
 }
 
 void MiddlewareWrapper::PlayEvent(const AudioEventID& id) {
-    Check(Engine::AudioSystem::PlayOneShot(id.ToString(), Engine::Vector3::zero()), "PlayOneShot", id.ToString());
+    Check(Engine::AudioSystem::PlayOneShot(id.ToString(), Engine::Vector3::zero()), "PlayOneShot",
+          id.ToString());
 }
 
 void MiddlewareWrapper::PlayEvent(const AudioEventID& id, const Engine::Vector3& position,

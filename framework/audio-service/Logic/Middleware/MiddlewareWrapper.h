@@ -31,7 +31,8 @@ public:
     void SetListenerLocation(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                              const Engine::Vector3& velocity) override;
     void PlayEvent(const AudioEventID& id) override;
-    void PlayEvent(const AudioEventID& id, const Engine::Vector3& position, const Engine::Vector3& velocity) override;
+    void PlayEvent(const AudioEventID& id, const Engine::Vector3& position,
+                   const Engine::Vector3& velocity) override;
     void PlayMusic(const AudioMusicID& id) override;
     void StopMusic() override;
     std::shared_ptr<IAudioHandler> GetEventSample(const AudioEventID& id) override;

@@ -30,7 +30,8 @@ void AudioSettingsPreferencesWrapper::SetMusicVolume(float value) {
     _onStateChanged.Invoke();
 }
 
-Engine::Task<> AudioSettingsPreferencesWrapper::Initialize(std::shared_ptr<Base::IProgressReceiver> progressReceiver) {
+Engine::Task<> AudioSettingsPreferencesWrapper::Initialize(
+    std::shared_ptr<Base::IProgressReceiver> progressReceiver) {
     static_cast<void>(progressReceiver);
     return Engine::Task<>::CompletedTask();
 }

@@ -36,7 +36,8 @@ public:
     template <class TData>
     bool TryGet(const std::string& key, TData& value) {
         std::any stored;
-        if (!TryGetCore(key, ReadRequest{typeid(TData), DisplayName<TData>(), &FromJsonText<TData>}, stored)) {
+        if (!TryGetCore(key, ReadRequest{typeid(TData), DisplayName<TData>(), &FromJsonText<TData>},
+                        stored)) {
             value = TData{};
             return false;
         }

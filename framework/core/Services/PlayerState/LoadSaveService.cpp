@@ -33,42 +33,44 @@ nlohmann::json PlainToJson(const std::any& value) {
 
 // A member of the saved object that is not a JSON object, as the plain value it reads back as:
 // bool, 64-bit integer, double, string, null, or a JSON array.
-void ReadPlainValue(const nlohmann::ordered_json& json, std::any& value, ILoadSaveService::ToJsonFunction& toJson) {
+void ReadPlainValue(const nlohmann::ordered_json& json, std::any& value,
+                    ILoadSaveService::ToJsonFunction& toJson) {
     switch (json.type()) {
-    case nlohmann::ordered_json::value_t::boolean:
-        value = json.get<bool>();
-        toJson = &PlainToJson<bool>;
-        break;
-    case nlohmann::ordered_json::value_t::number_integer:
-        value = json.get<std::int64_t>();
-        toJson = &PlainToJson<std::int64_t>;
-        break;
-    case nlohmann::ordered_json::value_t::number_unsigned:
-        if (json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        case nlohmann::ordered_json::value_t::boolean:
+            value = json.get<bool>();
+            toJson = &PlainToJson<bool>;
+            break;
+        case nlohmann::ordered_json::value_t::number_integer:
             value = json.get<std::int64_t>();
             toJson = &PlainToJson<std::int64_t>;
-        } else {
-            value = json.get<std::uint64_t>();
-            toJson = &PlainToJson<std::uint64_t>;
-        }
-        break;
-    case nlohmann::ordered_json::value_t::number_float:
-        value = json.get<double>();
-        toJson = &PlainToJson<double>;
-        break;
-    case nlohmann::ordered_json::value_t::string:
-        value = json.get<std::string>();
-        toJson = &PlainToJson<std::string>;
-        break;
-    case nlohmann::ordered_json::value_t::null:
-        value = nullptr;
-        toJson = &PlainToJson<std::nullptr_t>;
-        break;
-    default:
-        // Arrays (and anything else) as the library's default JSON value.
-        value = nlohmann::json::parse(json.dump());
-        toJson = &PlainToJson<nlohmann::json>;
-        break;
+            break;
+        case nlohmann::ordered_json::value_t::number_unsigned:
+            if (json.get<std::uint64_t>() <=
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                value = json.get<std::int64_t>();
+                toJson = &PlainToJson<std::int64_t>;
+            } else {
+                value = json.get<std::uint64_t>();
+                toJson = &PlainToJson<std::uint64_t>;
+            }
+            break;
+        case nlohmann::ordered_json::value_t::number_float:
+            value = json.get<double>();
+            toJson = &PlainToJson<double>;
+            break;
+        case nlohmann::ordered_json::value_t::string:
+            value = json.get<std::string>();
+            toJson = &PlainToJson<std::string>;
+            break;
+        case nlohmann::ordered_json::value_t::null:
+            value = nullptr;
+            toJson = &PlainToJson<std::nullptr_t>;
+            break;
+        default:
+            // Arrays (and anything else) as the library's default JSON value.
+            value = nlohmann::json::parse(json.dump());
+            toJson = &PlainToJson<nlohmann::json>;
+            break;
     }
 }
 
@@ -135,16 +137,18 @@ bool LoadSaveService::TryGetCore(const std::string& key, const ReadRequest& requ
             result = request.fromJsonText(text);
             return true;
         } catch (const nlohmann::json::exception& error) {
-            Log::Error(fmt::format("Can't deserialize to '{0}', object from key:'{1}', for file:'{2}', data:'{3}', "
-                                   "data type:'{4}, {5}'",
-                                   request.typeName, key, _filePath, text, kJsonObjectTypeName, error.what()),
-                       LogCaller(std::source_location::current().file_name(), "TryGet"));
+            Log::Error(
+                fmt::format("Can't deserialize to '{0}', object from key:'{1}', for file:'{2}', data:'{3}', "
+                            "data type:'{4}, {5}'",
+                            request.typeName, key, _filePath, text, kJsonObjectTypeName, error.what()),
+                LogCaller(std::source_location::current().file_name(), "TryGet"));
             throw;
         }
     }
     if (entry->value.type() != request.type) {
         throw InvalidCastException(fmt::format("The value under key '{0}' is a {1}, not a {2}.", key,
-                                               Engine::DottedTypeName(entry->value.type()), request.typeName));
+                                               Engine::DottedTypeName(entry->value.type()),
+                                               request.typeName));
     }
     result = entry->value;
     return true;
@@ -185,7 +189,8 @@ void LoadSaveService::SaveIfNeeded() {
 void LoadSaveService::SaveData() {
     if (_writeBlocked) {
         if (!_lastWriteFailed) {
-            Log::Error(fmt::format("Not saved: '{0}' could not be moved aside and is kept as it is.", _filePath));
+            Log::Error(
+                fmt::format("Not saved: '{0}' could not be moved aside and is kept as it is.", _filePath));
             _lastWriteFailed = true;
         }
         return;
@@ -248,14 +253,16 @@ void LoadSaveService::KeepAside(const std::string& reason) {
     }
     try {
         Engine::File::Move(_filePath, aside);
-        Log::Error(fmt::format("'{0}' could not be read ({1}); kept aside as '{2}', starting with an empty player "
-                               "state.",
-                               _filePath, reason, aside));
+        Log::Error(
+            fmt::format("'{0}' could not be read ({1}); kept aside as '{2}', starting with an empty player "
+                        "state.",
+                        _filePath, reason, aside));
     } catch (const std::exception& error) {
         _writeBlocked = true;
-        Log::Error(fmt::format("'{0}' could not be read ({1}) nor moved aside ({2}); it is left as it is and "
-                               "nothing is saved in this run.",
-                               _filePath, reason, error.what()));
+        Log::Error(
+            fmt::format("'{0}' could not be read ({1}) nor moved aside ({2}); it is left as it is and "
+                        "nothing is saved in this run.",
+                        _filePath, reason, error.what()));
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace KalvoraGames::Pooling {
 
-std::shared_ptr<Engine::SceneObject> DefaultSceneObjectFactory::Instantiate(const Engine::SceneObject& source) {
+std::shared_ptr<Engine::SceneObject> DefaultSceneObjectFactory::Instantiate(
+    const Engine::SceneObject& source) {
     return Engine::Instantiate(source);
 }
 
@@ -19,10 +20,9 @@ std::shared_ptr<Engine::SceneObject> DefaultSceneObjectFactory::Instantiate(cons
     return Engine::Instantiate(source, parent, worldPositionStays);
 }
 
-std::shared_ptr<Engine::SceneObject> DefaultSceneObjectFactory::Instantiate(const Engine::SceneObject& source,
-                                                                            const Engine::Vector3& position,
-                                                                            const Engine::Quaternion& rotation,
-                                                                            Engine::Transform* parent) {
+std::shared_ptr<Engine::SceneObject> DefaultSceneObjectFactory::Instantiate(
+    const Engine::SceneObject& source, const Engine::Vector3& position, const Engine::Quaternion& rotation,
+    Engine::Transform* parent) {
     return Engine::Instantiate(source, position, rotation, parent);
 }
 

@@ -10,7 +10,8 @@ public:
     std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source) override;
     std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source,
                                                      Engine::Transform* parent) override;
-    std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source, Engine::Transform* parent,
+    std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source,
+                                                     Engine::Transform* parent,
                                                      bool worldPositionStays) override;
     std::shared_ptr<Engine::SceneObject> Instantiate(const Engine::SceneObject& source,
                                                      const Engine::Vector3& position,

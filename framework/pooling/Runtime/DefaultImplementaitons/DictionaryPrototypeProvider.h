@@ -17,7 +17,8 @@ class DictionaryPrototypeProvider : public IPrototypeProvider<T> {
 public:
     using Map = std::unordered_map<std::string, std::shared_ptr<T>>;
 
-    explicit DictionaryPrototypeProvider(std::shared_ptr<Map> prototypes) : _prototypes(std::move(prototypes)) {}
+    explicit DictionaryPrototypeProvider(std::shared_ptr<Map> prototypes)
+        : _prototypes(std::move(prototypes)) {}
 
     Engine::Task<std::shared_ptr<T>> Get(std::string key) override {
         auto it = _prototypes ? _prototypes->find(key) : typename Map::iterator{};

@@ -13,7 +13,8 @@ class PoolPrototypeNotCachedException : public PoolException {
 public:
     PoolPrototypeNotCachedException(const std::string& key, std::exception_ptr inner)
         : PoolException("Prototype with key: " + key + " wasn't cached at pool.", std::move(inner)) {}
-    explicit PoolPrototypeNotCachedException(const std::string& key) : PoolPrototypeNotCachedException(key, nullptr) {}
+    explicit PoolPrototypeNotCachedException(const std::string& key)
+        : PoolPrototypeNotCachedException(key, nullptr) {}
 };
 
 }  // namespace KalvoraGames::Pooling

@@ -12,8 +12,10 @@ namespace KalvoraGames::Pooling {
 class PoolPrototypeProviderException : public PoolException {
 public:
     PoolPrototypeProviderException(const std::string& key, std::exception_ptr inner)
-        : PoolException("Prototype provider was called with key: " + key + " and returned null.", std::move(inner)) {}
-    explicit PoolPrototypeProviderException(const std::string& key) : PoolPrototypeProviderException(key, nullptr) {}
+        : PoolException("Prototype provider was called with key: " + key + " and returned null.",
+                        std::move(inner)) {}
+    explicit PoolPrototypeProviderException(const std::string& key)
+        : PoolPrototypeProviderException(key, nullptr) {}
 };
 
 }  // namespace KalvoraGames::Pooling

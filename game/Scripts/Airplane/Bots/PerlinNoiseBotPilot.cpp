@@ -12,11 +12,14 @@ namespace KalvoraGames::Zelvane {
 namespace {
 
 // One-dimensional noise: the engine's Perlin noise along a fixed row.
-float Noise1D(double input) { return Engine::Noise::PerlinNoise(static_cast<float>(input), 0.0f); }
+float Noise1D(double input) {
+    return Engine::Noise::PerlinNoise(static_cast<float>(input), 0.0f);
+}
 
 }  // namespace
 
-PerlinNoiseBotPilot::PerlinNoiseBotPilot(std::shared_ptr<const KalvoraGames::Zelvane::BotConfig> config, int id)
+PerlinNoiseBotPilot::PerlinNoiseBotPilot(std::shared_ptr<const KalvoraGames::Zelvane::BotConfig> config,
+                                         int id)
     : _config(std::move(config)),
       _creationTime(Engine::WallClock::NowMilliseconds()),
       _yawSeed(Engine::Random::Range(-100.0f, 100.0f)),
@@ -33,13 +36,15 @@ const BotConfig& PerlinNoiseBotPilot::Ranges() const {
 }
 
 double PerlinNoiseBotPilot::GetNoiseInput(double seed, double factor) const {
-    const double elapsed = Engine::WallClock::SecondsBetween(_creationTime, Engine::WallClock::NowMilliseconds());
+    const double elapsed =
+        Engine::WallClock::SecondsBetween(_creationTime, Engine::WallClock::NowMilliseconds());
     return elapsed * factor + seed;
 }
 
 float PerlinNoiseBotPilot::GetYaw() {
     const auto& range = Ranges().YawMinMax;
-    return Engine::Mathf::Lerp(range.x, range.y, Engine::Mathf::Clamp01(Noise1D(GetNoiseInput(_yawSeed, _yawNoiseFactor))));
+    return Engine::Mathf::Lerp(range.x, range.y,
+                               Engine::Mathf::Clamp01(Noise1D(GetNoiseInput(_yawSeed, _yawNoiseFactor))));
 }
 
 float PerlinNoiseBotPilot::GetAcceleration() {

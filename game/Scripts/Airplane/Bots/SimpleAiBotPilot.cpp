@@ -16,7 +16,9 @@ namespace KalvoraGames::Zelvane {
 
 namespace {
 
-float Noise1D(double input) { return Engine::Noise::PerlinNoise(static_cast<float>(input), 0.0f); }
+float Noise1D(double input) {
+    return Engine::Noise::PerlinNoise(static_cast<float>(input), 0.0f);
+}
 
 float TraveledDistanceOf(const IAirplaneLogic& airplane) {
     const auto physics = airplane.PhysicsController();
@@ -85,17 +87,18 @@ SimpleAiBotPilot::Weights SimpleAiBotPilot::CalculateTargetWeights() {
         _w3NoiseLastUpdateTime = 0.0f;
     }
 
-    return {_config->PlayerProximityWeightCurve.Evaluate(proximity), _config->TrackProgressWeightCurve.Evaluate(progress),
-            noise};
+    return {_config->PlayerProximityWeightCurve.Evaluate(proximity),
+            _config->TrackProgressWeightCurve.Evaluate(progress), noise};
 }
 
 void SimpleAiBotPilot::UpdateCurrentWeights(float deltaTime) {
     const Weights target = CalculateTargetWeights();
     _totalElapsedTime += deltaTime;
-    _currentWeights.W1Proximity = Engine::Mathf::MoveTowards(_currentWeights.W1Proximity, target.W1Proximity,
-                                                             _config->PlayerProximityWeightChangeRate * deltaTime);
-    _currentWeights.W2Finishing = Engine::Mathf::MoveTowards(_currentWeights.W2Finishing, target.W2Finishing,
-                                                             _config->TrackProgressWeightChangeRate * deltaTime);
+    _currentWeights.W1Proximity =
+        Engine::Mathf::MoveTowards(_currentWeights.W1Proximity, target.W1Proximity,
+                                   _config->PlayerProximityWeightChangeRate * deltaTime);
+    _currentWeights.W2Finishing = Engine::Mathf::MoveTowards(
+        _currentWeights.W2Finishing, target.W2Finishing, _config->TrackProgressWeightChangeRate * deltaTime);
     _currentWeights.W3Noise = target.W3Noise;
     _w3NoiseLastUpdateTime += deltaTime;
 }

@@ -60,7 +60,8 @@ float MovementPhysicsModifiers::GetAcceleration(bool isAccelerating, float speed
     return CalculatedDecelerationForce() * _config->DecelerationCurve().Evaluate(speedNorm);
 }
 
-float MovementPhysicsModifiers::GetScalarForce(float maxAcceleration, float targetSpeed, float currentSpeed) const {
+float MovementPhysicsModifiers::GetScalarForce(float maxAcceleration, float targetSpeed,
+                                               float currentSpeed) const {
     const float b = CalculatedBaseSpeed();
     const float m = CalculatedMaxSpeed();
     return std::abs((targetSpeed - currentSpeed) / (m - b)) * maxAcceleration;

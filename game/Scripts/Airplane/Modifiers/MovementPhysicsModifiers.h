@@ -15,9 +15,10 @@ namespace KalvoraGames::Zelvane {
 // The rows must outlive this object.
 class MovementPhysicsModifiers final {
 public:
-    MovementPhysicsModifiers(const ConfigTables::AirplanePhysConfig& config,
-                             const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig,
-                             std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator);
+    MovementPhysicsModifiers(
+        const ConfigTables::AirplanePhysConfig& config,
+        const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig,
+        std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator);
 
     float CalculatedBaseSpeed() const;
     float CalculatedMaxSpeed() const;

@@ -23,25 +23,27 @@ float PlayerDebugMovementPhysicsConfigModificator::Publish(Setter readOut, float
 }
 
 float PlayerDebugMovementPhysicsConfigModificator::GetMaxHorizontalSpeedConfig() {
-    const float value = ReadOverride(&Options::PlayerMaxHorizontalSpeedConfig,
-                                     &Options::SetPlayerMaxHorizontalSpeedConfig, _config->MaxHorizontalSpeed());
+    const float value =
+        ReadOverride(&Options::PlayerMaxHorizontalSpeedConfig, &Options::SetPlayerMaxHorizontalSpeedConfig,
+                     _config->MaxHorizontalSpeed());
     return Publish(&Options::SetPlayerMaxHorizontalSpeed, value);
 }
 
 float PlayerDebugMovementPhysicsConfigModificator::GetHorizontalAccelerationForce() {
-    const float value =
-        ReadOverride(&Options::PlayerHorizontalAccelerationForceConfig,
-                     &Options::SetPlayerHorizontalAccelerationForceConfig, _config->HorizontalAccelerationForce());
+    const float value = ReadOverride(&Options::PlayerHorizontalAccelerationForceConfig,
+                                     &Options::SetPlayerHorizontalAccelerationForceConfig,
+                                     _config->HorizontalAccelerationForce());
     return Publish(&Options::SetPlayerHorizontalAccelerationForce, value);
 }
 
-void PlayerDebugMovementPhysicsConfigModificator::RegisterLayoutVelocity(const Engine::Vector3& rigidbodyVelocity) {
+void PlayerDebugMovementPhysicsConfigModificator::RegisterLayoutVelocity(
+    const Engine::Vector3& rigidbodyVelocity) {
     _options->SetPlayerSpeed(rigidbodyVelocity.z);
 }
 
 float PlayerDebugMovementPhysicsConfigModificator::GetBaseSpeed(const Modifier& modifier) {
-    const float value =
-        ReadOverride(&Options::PlayerConfigBaseSpeed, &Options::SetPlayerConfigBaseSpeed, _config->BaseSpeed());
+    const float value = ReadOverride(&Options::PlayerConfigBaseSpeed, &Options::SetPlayerConfigBaseSpeed,
+                                     _config->BaseSpeed());
     return Publish(&Options::SetPlayerBaseSpeed, modifier.GetMultipliedValue(value));
 }
 
@@ -52,14 +54,16 @@ float PlayerDebugMovementPhysicsConfigModificator::GetMaxSpeed(const Modifier& m
 }
 
 float PlayerDebugMovementPhysicsConfigModificator::GetAccelerationForce(const Modifier& modifier) {
-    const float value = ReadOverride(&Options::PlayerAccelerationForceConfig,
-                                     &Options::SetPlayerAccelerationForceConfig, _config->AccelerationForce());
+    const float value =
+        ReadOverride(&Options::PlayerAccelerationForceConfig, &Options::SetPlayerAccelerationForceConfig,
+                     _config->AccelerationForce());
     return Publish(&Options::SetPlayerAccelerationForce, modifier.GetMultipliedValue(value));
 }
 
 float PlayerDebugMovementPhysicsConfigModificator::GetDecelerationForce(const Modifier& modifier) {
-    const float value = ReadOverride(&Options::PlayerDecelerationForceConfig,
-                                     &Options::SetPlayerDecelerationForceConfig, _config->DecelerationForce());
+    const float value =
+        ReadOverride(&Options::PlayerDecelerationForceConfig, &Options::SetPlayerDecelerationForceConfig,
+                     _config->DecelerationForce());
     return Publish(&Options::SetPlayerDecelerationForce, modifier.GetMultipliedValue(value));
 }
 

@@ -15,7 +15,8 @@ Engine::Vector3 AirplanePhysicsController::Position() const {
 }
 
 Engine::Quaternion AirplanePhysicsController::Rotation() const {
-    return _obstacleController == nullptr ? Engine::Quaternion::identity() : _obstacleController->LayoutRotation();
+    return _obstacleController == nullptr ? Engine::Quaternion::identity()
+                                          : _obstacleController->LayoutRotation();
 }
 
 float AirplanePhysicsController::TraveledDistance() const {

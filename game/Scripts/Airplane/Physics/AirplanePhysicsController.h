@@ -12,11 +12,13 @@
 namespace KalvoraGames::Zelvane {
 
 // The physics pair of one plane. Made and disposed by the airplane physics service.
-class AirplanePhysicsController final : public IAirplanePhysicsController, public virtual KalvoraGames::IDisposable {
+class AirplanePhysicsController final : public IAirplanePhysicsController,
+                                        public virtual KalvoraGames::IDisposable {
 public:
-    AirplanePhysicsController(std::shared_ptr<IAirplanePilot> airplanePilot,
-                              std::shared_ptr<KalvoraGames::Zelvane::MovementPhysicsController> movementController,
-                              std::shared_ptr<KalvoraGames::Zelvane::ObstaclesPhysicsController> obstacleController);
+    AirplanePhysicsController(
+        std::shared_ptr<IAirplanePilot> airplanePilot,
+        std::shared_ptr<KalvoraGames::Zelvane::MovementPhysicsController> movementController,
+        std::shared_ptr<KalvoraGames::Zelvane::ObstaclesPhysicsController> obstacleController);
 
     std::shared_ptr<IAirplanePilot> AirplanePilot() const override { return _airplanePilot; }
     Engine::Vector3 Position() const override;

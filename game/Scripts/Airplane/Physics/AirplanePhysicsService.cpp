@@ -23,8 +23,9 @@ AirplanePhysicsService::AirplanePhysicsService(
     _movementPhysicsService = movementPhysicsServiceFactory->Create(&root->transform());
     _obstaclesPhysicsService = obstaclesPhysicsServiceFactory->Create(&root->transform());
     _controllers.reserve(16);
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AirplanePhysicsService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AirplanePhysicsService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
 }
 
 AirplanePhysicsService::~AirplanePhysicsService() {
@@ -50,18 +51,20 @@ std::shared_ptr<IAirplanePhysicsController> AirplanePhysicsService::CreateContro
         _movementPhysicsService->DisposeController(movement);
         throw;
     }
-    auto controller = std::make_shared<AirplanePhysicsController>(std::move(airplanePilot), std::move(movement),
-                                                                  std::move(obstacle));
+    auto controller = std::make_shared<AirplanePhysicsController>(std::move(airplanePilot),
+                                                                  std::move(movement), std::move(obstacle));
     _controllers.push_back(controller);
     return controller;
 }
 
-void AirplanePhysicsService::DisposeController(const std::shared_ptr<IAirplanePhysicsController>& controller) {
+void AirplanePhysicsService::DisposeController(
+    const std::shared_ptr<IAirplanePhysicsController>& controller) {
     if (controller == nullptr) {
         return;
     }
-    const auto found = std::find_if(_controllers.begin(), _controllers.end(),
-                                    [&controller](const auto& entry) { return entry.get() == controller.get(); });
+    const auto found =
+        std::find_if(_controllers.begin(), _controllers.end(),
+                     [&controller](const auto& entry) { return entry.get() == controller.get(); });
     if (found == _controllers.end()) {
         return;
     }
@@ -85,7 +88,8 @@ void AirplanePhysicsService::HandleOnFixedUpdate(float deltaTime) {
     _movementPhysicsService->Simulate(deltaTime);
     for (const auto& pair : _controllers) {
         const auto& movement = pair->MovementController();
-        pair->ObstacleController()->SetSimulationParameters(movement->LayoutPosition(), movement->LayoutVelocity());
+        pair->ObstacleController()->SetSimulationParameters(movement->LayoutPosition(),
+                                                            movement->LayoutVelocity());
     }
     _obstaclesPhysicsService->Simulate(deltaTime);
     for (const auto& pair : _controllers) {

@@ -29,25 +29,31 @@ public:
                                     MovementPhysicsService::Factory, ObstaclesPhysicsService::Factory,
                                     IGameLoopService, ICheatConfig>;
 
-    AirplanePhysicsService(Engine::Transform* parent, std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
-                           const std::shared_ptr<MovementPhysicsService::Factory>& movementPhysicsServiceFactory,
-                           const std::shared_ptr<ObstaclesPhysicsService::Factory>& obstaclesPhysicsServiceFactory,
-                           std::shared_ptr<IGameLoopService> gameLoopService, std::shared_ptr<ICheatConfig> cheatConfig);
+    AirplanePhysicsService(
+        Engine::Transform* parent, std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
+        const std::shared_ptr<MovementPhysicsService::Factory>& movementPhysicsServiceFactory,
+        const std::shared_ptr<ObstaclesPhysicsService::Factory>& obstaclesPhysicsServiceFactory,
+        std::shared_ptr<IGameLoopService> gameLoopService, std::shared_ptr<ICheatConfig> cheatConfig);
     ~AirplanePhysicsService() override;
 
     std::shared_ptr<IAirplanePhysicsController> CreateController(
         std::shared_ptr<IAirplanePilot> airplanePilot, const ConfigTables::AirplanePhysConfig& physicsConfig,
         const ConfigTables::MovementModifiersClampConfig& movementModifiersClampConfig,
-        std::shared_ptr<SpeedReference> speedReference, std::shared_ptr<TransformReference> transformReference,
+        std::shared_ptr<SpeedReference> speedReference,
+        std::shared_ptr<TransformReference> transformReference,
         std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
         std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector) override;
     void DisposeController(const std::shared_ptr<IAirplanePhysicsController>& controller) override;
     void CreateWalls() override { _movementPhysicsService->CreateWalls(); }
     void DestroyWalls() override { _movementPhysicsService->DestroyWalls(); }
 
-    const std::vector<std::shared_ptr<AirplanePhysicsController>>& Controllers() const { return _controllers; }
+    const std::vector<std::shared_ptr<AirplanePhysicsController>>& Controllers() const {
+        return _controllers;
+    }
     const std::shared_ptr<MovementPhysicsService>& MovementService() const { return _movementPhysicsService; }
-    const std::shared_ptr<ObstaclesPhysicsService>& ObstaclesService() const { return _obstaclesPhysicsService; }
+    const std::shared_ptr<ObstaclesPhysicsService>& ObstaclesService() const {
+        return _obstaclesPhysicsService;
+    }
     Engine::SceneObject* Root() const { return _layoutParent.Get(); }
 
     // One fixed step of plane physics (seconds).

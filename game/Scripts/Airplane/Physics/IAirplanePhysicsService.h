@@ -21,7 +21,8 @@ public:
     virtual std::shared_ptr<IAirplanePhysicsController> CreateController(
         std::shared_ptr<IAirplanePilot> airplanePilot, const ConfigTables::AirplanePhysConfig& physicsConfig,
         const ConfigTables::MovementModifiersClampConfig& movementModifiersClampConfig,
-        std::shared_ptr<SpeedReference> speedReference, std::shared_ptr<TransformReference> transformReference,
+        std::shared_ptr<SpeedReference> speedReference,
+        std::shared_ptr<TransformReference> transformReference,
         std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
         std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector) = 0;
     // A null pair or one this service did not make changes nothing.

@@ -13,7 +13,8 @@ namespace KalvoraGames::Zelvane {
 class AirplaneJoystickUserPilot final : public AirplanePilot {
 public:
     explicit AirplaneJoystickUserPilot(std::shared_ptr<IAirplaneJoystickUserInput> input)
-        : _input(std::move(input)), _movementModifiersAffector(std::make_shared<DefaultMovementModifiersAffector>()) {}
+        : _input(std::move(input)),
+          _movementModifiersAffector(std::make_shared<DefaultMovementModifiersAffector>()) {}
 
     std::shared_ptr<IMovementModifiersAffector> MovementModifiersAffector() const override {
         return _movementModifiersAffector;

@@ -4,21 +4,24 @@
 
 namespace KalvoraGames::Zelvane {
 
-void AirplanePilot::InitializeFlight(std::shared_ptr<IAirplaneLogic> logic, std::shared_ptr<ITrackService> trackService,
+void AirplanePilot::InitializeFlight(std::shared_ptr<IAirplaneLogic> logic,
+                                     std::shared_ptr<ITrackService> trackService,
                                      std::shared_ptr<IAirplaneService> airplaneService) {
-    _currentAirplane = std::move(logic);
+    _currentAirplane = logic;
     _trackService = std::move(trackService);
-    _airplaneService = std::move(airplaneService);
+    _airplaneService = airplaneService;
 }
 
-void AirplanePilot::SaveData(PilotSaveData& saveData) const { saveData = PilotSaveData(IsUser(), BotConfig()); }
+void AirplanePilot::SaveData(PilotSaveData& saveData) const {
+    saveData = PilotSaveData(IsUser(), BotConfig());
+}
 
 void AirplanePilot::Dispose() {
     if (_hasDisposed) {
         return;
     }
     _hasDisposed = true;
-    _currentAirplane = nullptr;
+    _currentAirplane.reset();
     _trackService = nullptr;
     OnDispose();
     _onDisposed.Invoke();

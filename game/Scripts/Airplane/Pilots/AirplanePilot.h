@@ -15,11 +15,12 @@ public:
     Engine::EventHandle<>& OnDisposed() { return _onDisposed; }
     bool HasDisposed() const { return _hasDisposed; }
 
-    std::shared_ptr<IAirplaneLogic> CurrentAirplane() const override { return _currentAirplane; }
+    // Null before InitializeFlight, after Dispose and once the plane is gone.
+    std::shared_ptr<IAirplaneLogic> CurrentAirplane() const override { return _currentAirplane.lock(); }
     // Null before InitializeFlight and after Dispose.
     std::shared_ptr<ITrackService> TrackService() const { return _trackService; }
-    // Kept after Dispose.
-    std::shared_ptr<IAirplaneService> AirplaneService() const override { return _airplaneService; }
+    // Kept after Dispose (while the service lives).
+    std::shared_ptr<IAirplaneService> AirplaneService() const override { return _airplaneService.lock(); }
 
     void InitializeFlight(std::shared_ptr<IAirplaneLogic> logic, std::shared_ptr<ITrackService> trackService,
                           std::shared_ptr<IAirplaneService> airplaneService) override;
@@ -27,8 +28,8 @@ public:
     void SaveData(PilotSaveData& saveData) const override;
     // Nothing by default.
     void Update(float deltaTime) override { static_cast<void>(deltaTime); }
-    // Drops the plane and the track (which also breaks the plane's hold on this pilot),
-    // runs OnDispose and raises OnDisposed; a second call does nothing.
+    // Drops the plane and the track, runs OnDispose and raises OnDisposed; a second call
+    // does nothing.
     void Dispose() override;
 
 protected:
@@ -37,9 +38,10 @@ protected:
 private:
     Engine::Event<> _onDisposed;
     bool _hasDisposed = false;
-    std::shared_ptr<IAirplaneLogic> _currentAirplane;
+    // Weak: the plane holds its pilot and the service holds its planes.
+    std::weak_ptr<IAirplaneLogic> _currentAirplane;
     std::shared_ptr<ITrackService> _trackService;
-    std::shared_ptr<IAirplaneService> _airplaneService;
+    std::weak_ptr<IAirplaneService> _airplaneService;
 };
 
 }  // namespace KalvoraGames::Zelvane

@@ -21,11 +21,14 @@ AirplanePilotService::AirplanePilotService(std::shared_ptr<BotsConfig> botsConfi
     if (_botsConfig == nullptr) {
         _botsConfig = std::make_shared<BotsConfig>();
     }
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AirplanePilotService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AirplanePilotService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
 }
 
-AirplanePilotService::~AirplanePilotService() { Dispose(); }
+AirplanePilotService::~AirplanePilotService() {
+    Dispose();
+}
 
 std::shared_ptr<const BotConfig> AirplanePilotService::GetRandomBotConfig() const {
     const auto& configs = _botsConfig->Configs;
@@ -60,7 +63,8 @@ void AirplanePilotService::DisposePilot(const std::shared_ptr<IAirplanePilot>& p
     }
     // Keep the pilot alive through its own disposal even when the list held the last owner.
     const auto keep = pilot;
-    if (const auto found = std::find(_activePilots.begin(), _activePilots.end(), keep); found != _activePilots.end()) {
+    if (const auto found = std::find(_activePilots.begin(), _activePilots.end(), keep);
+        found != _activePilots.end()) {
         _activePilots.erase(found);
     }
     keep->Dispose();
@@ -75,10 +79,11 @@ void AirplanePilotService::DisposeAllPilots() {
 
 bool AirplanePilotService::CheckCounts() const {
     const bool fits = _botsConfig->BotsPerLevelPoolCount >= _botsConfig->BotsPerLevelCount;
-    Base::Log::Assert(fits, fits ? ""
-                                 : fmt::format("BotsConfig: BotsPerLevelCount {0} is more than BotsPerLevelPoolCount {1}; "
-                                               "the race gets {1} bots",
-                                               _botsConfig->BotsPerLevelCount, _botsConfig->BotsPerLevelPoolCount));
+    Base::Log::Assert(
+        fits, fits ? ""
+                   : fmt::format("BotsConfig: BotsPerLevelCount {0} is more than BotsPerLevelPoolCount {1}; "
+                                 "the race gets {1} bots",
+                                 _botsConfig->BotsPerLevelCount, _botsConfig->BotsPerLevelPoolCount));
     return fits;
 }
 

@@ -18,13 +18,17 @@ class AirplanePilotService final : public IAirplanePilotService, public virtual 
 public:
     using Inject = Engine::DI::Deps<BotsConfig, IGameLoopService>;
 
-    AirplanePilotService(std::shared_ptr<BotsConfig> botsConfig, std::shared_ptr<IGameLoopService> gameLoopService);
+    AirplanePilotService(std::shared_ptr<BotsConfig> botsConfig,
+                         std::shared_ptr<IGameLoopService> gameLoopService);
     ~AirplanePilotService() override;
 
-    const std::vector<std::shared_ptr<BotConfig>>& BotConfigs() const override { return _botsConfig->Configs; }
+    const std::vector<std::shared_ptr<BotConfig>>& BotConfigs() const override {
+        return _botsConfig->Configs;
+    }
     std::shared_ptr<const BotConfig> GetRandomBotConfig() const override;
     std::shared_ptr<IAirplanePilot> CreatePilot(std::shared_ptr<const BotConfig> config) override;
-    std::shared_ptr<IAirplanePilot> CreatePilot(std::shared_ptr<IAirplanePositionUserInput> positionUserInput) override;
+    std::shared_ptr<IAirplanePilot> CreatePilot(
+        std::shared_ptr<IAirplanePositionUserInput> positionUserInput) override;
     void DisposePilot(const std::shared_ptr<IAirplanePilot>& pilot) override;
     void DisposeAllPilots() override;
     int GetBotsPerLevelCount() const override;

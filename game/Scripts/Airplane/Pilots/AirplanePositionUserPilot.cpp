@@ -20,7 +20,8 @@ float EaseOutCubic(float value) {
 }  // namespace
 
 AirplanePositionUserPilot::AirplanePositionUserPilot(std::shared_ptr<IAirplanePositionUserInput> input)
-    : _input(std::move(input)), _movementModifiersAffector(std::make_shared<DefaultMovementModifiersAffector>()) {}
+    : _input(std::move(input)),
+      _movementModifiersAffector(std::make_shared<DefaultMovementModifiersAffector>()) {}
 
 const std::string& AirplanePositionUserPilot::DebugName() const {
     static const std::string kName = "UserPositionPilot";
@@ -43,8 +44,9 @@ float AirplanePositionUserPilot::GetYaw() {
     }
     // The plane's place across the track: 0 at the left edge, 0.5 on the centre line.
     const float halfWidth = track->TrackWidth() / 2.0f;
-    const float current =
-        halfWidth == -halfWidth ? 0.0f : Engine::Mathf::Clamp01((physics->Strafe() + halfWidth) / (2.0f * halfWidth));
+    const float current = halfWidth == -halfWidth
+                              ? 0.0f
+                              : Engine::Mathf::Clamp01((physics->Strafe() + halfWidth) / (2.0f * halfWidth));
     const float difference = _input->GetPosition() - current;
     const float yaw = EaseOutCubic(std::abs(difference));
     return difference < 0.0f ? -yaw : yaw;

@@ -22,7 +22,8 @@ public:
     // configuration (none included); numbered 1, 2, 3 ... and registered.
     virtual std::shared_ptr<IAirplanePilot> CreatePilot(std::shared_ptr<const BotConfig> config) = 0;
     // The player's pilot over the input, registered.
-    virtual std::shared_ptr<IAirplanePilot> CreatePilot(std::shared_ptr<IAirplanePositionUserInput> positionUserInput) = 0;
+    virtual std::shared_ptr<IAirplanePilot> CreatePilot(
+        std::shared_ptr<IAirplanePositionUserInput> positionUserInput) = 0;
     // Unregisters (silently when absent) and disposes the pilot.
     virtual void DisposePilot(const std::shared_ptr<IAirplanePilot>& pilot) = 0;
     virtual void DisposeAllPilots() = 0;

@@ -33,7 +33,8 @@ const char* AccelerationZone::FindInvalidDuration(const AccelerationZoneSerializ
 }
 
 void AccelerationZone::Simulate(double airplanePositionNormalized, float deltaTime) {
-    const bool inside = _zonePart.x <= airplanePositionNormalized && airplanePositionNormalized <= _zonePart.y;
+    const bool inside =
+        _zonePart.x <= airplanePositionNormalized && airplanePositionNormalized <= _zonePart.y;
     if (inside) {
         _affectionNormalized += deltaTime / _lerpEnterDuration;
     } else {

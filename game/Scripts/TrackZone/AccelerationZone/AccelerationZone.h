@@ -33,8 +33,12 @@ public:
     const Engine::Vector2& ZonePart() const { return _zonePart; }
     float AirplaneBaseSpeedModifierDelta() const { return _affectionNormalized * _baseSpeedFactor; }
     float AirplaneMaxSpeedModifierDelta() const { return _affectionNormalized * _maxSpeedFactor; }
-    float AirplaneAccelerationForceModifierDelta() const { return _affectionNormalized * _accelerationFactor; }
-    float AirplaneDecelerationForceModifierDelta() const { return _affectionNormalized * _decelerationFactor; }
+    float AirplaneAccelerationForceModifierDelta() const {
+        return _affectionNormalized * _accelerationFactor;
+    }
+    float AirplaneDecelerationForceModifierDelta() const {
+        return _affectionNormalized * _decelerationFactor;
+    }
 
 private:
     float _affectionNormalized = 0.0f;

@@ -6,7 +6,8 @@ namespace KalvoraGames::Zelvane {
 
 using Row = ConfigTables::AccelerationZoneTableConfig;
 
-float AccelerationZoneSerializedTableConfig::Effective(bool isOverride, float own, float (Row::*rowValue)() const) const {
+float AccelerationZoneSerializedTableConfig::Effective(bool isOverride, float own,
+                                                       float (Row::*rowValue)() const) const {
     if (!isOverride) {
         if (const Row* row = TableConfig()) {
             return (row->*rowValue)();
@@ -33,10 +34,12 @@ float AccelerationZoneSerializedTableConfig::MaxSpeedFactor() const {
     return Effective(_isOverrideMaxSpeedFactor, _maxSpeedFactor, &Row::MaxSpeedFactor);
 }
 float AccelerationZoneSerializedTableConfig::AccelerationForceFactor() const {
-    return Effective(_isOverrideAccelerationForceFactor, _accelerationForceFactor, &Row::AccelerationForceFactor);
+    return Effective(_isOverrideAccelerationForceFactor, _accelerationForceFactor,
+                     &Row::AccelerationForceFactor);
 }
 float AccelerationZoneSerializedTableConfig::DecelerationForceFactor() const {
-    return Effective(_isOverrideDecelerationForceFactor, _decelerationForceFactor, &Row::DecelerationForceFactor);
+    return Effective(_isOverrideDecelerationForceFactor, _decelerationForceFactor,
+                     &Row::DecelerationForceFactor);
 }
 
 float AccelerationZoneSerializedTableConfig::ZoneLerpEnterDurationVisual() const {

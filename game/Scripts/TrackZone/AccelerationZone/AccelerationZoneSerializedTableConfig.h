@@ -20,7 +20,9 @@ public:
     // Progress range of the zone (x = start, y = end; normalised 0..1 along the track).
     Engine::Vector2 TrackPart;
 
-    const ConfigTables::AccelerationZoneTableConfig* TableConfig() const { return _tableConfigSelector.TableConfig(); }
+    const ConfigTables::AccelerationZoneTableConfig* TableConfig() const {
+        return _tableConfigSelector.TableConfig();
+    }
     AccelerationZoneTableConfigSelector& TableConfigSelector() { return _tableConfigSelector; }
     const AccelerationZoneTableConfigSelector& TableConfigSelector() const { return _tableConfigSelector; }
 
@@ -48,16 +50,26 @@ public:
     bool IsShowMaxSpeedFactorVisual() const { return !_isHidden && !_isOverrideMaxSpeedFactor; }
     float MaxSpeedFactorVisual() const;
     bool IsShowAccelerationForceFactor() const { return !_isHidden && _isOverrideAccelerationForceFactor; }
-    bool IsShowAccelerationForceFactorVisual() const { return !_isHidden && !_isOverrideAccelerationForceFactor; }
+    bool IsShowAccelerationForceFactorVisual() const {
+        return !_isHidden && !_isOverrideAccelerationForceFactor;
+    }
     float AccelerationForceFactorVisual() const;
     bool IsShowDecelerationForceFactor() const { return !_isHidden && _isOverrideDecelerationForceFactor; }
-    bool IsShowDecelerationForceFactorVisual() const { return !_isHidden && !_isOverrideDecelerationForceFactor; }
+    bool IsShowDecelerationForceFactorVisual() const {
+        return !_isHidden && !_isOverrideDecelerationForceFactor;
+    }
     float DecelerationForceFactorVisual() const;
 
     // Local overrides (authoring and tests).
-    void OverrideZoneLerpEnterDuration(float value) { Override(_isOverrideZoneLerpEnterDuration, _zoneLerpEnterDuration, value); }
-    void OverrideZoneLerpExitDuration(float value) { Override(_isOverrideZoneLerpExitDuration, _zoneLerpExitDuration, value); }
-    void OverrideBaseSpeedFactor(float value) { Override(_isOverrideBaseSpeedFactor, _baseSpeedFactor, value); }
+    void OverrideZoneLerpEnterDuration(float value) {
+        Override(_isOverrideZoneLerpEnterDuration, _zoneLerpEnterDuration, value);
+    }
+    void OverrideZoneLerpExitDuration(float value) {
+        Override(_isOverrideZoneLerpExitDuration, _zoneLerpExitDuration, value);
+    }
+    void OverrideBaseSpeedFactor(float value) {
+        Override(_isOverrideBaseSpeedFactor, _baseSpeedFactor, value);
+    }
     void OverrideMaxSpeedFactor(float value) { Override(_isOverrideMaxSpeedFactor, _maxSpeedFactor, value); }
     void OverrideAccelerationForceFactor(float value) {
         Override(_isOverrideAccelerationForceFactor, _accelerationForceFactor, value);
@@ -74,7 +86,8 @@ private:
         field = value;
     }
     // The row's value when not overridden and a row exists, else the own value.
-    float Effective(bool isOverride, float own, float (ConfigTables::AccelerationZoneTableConfig::*rowValue)() const) const;
+    float Effective(bool isOverride, float own,
+                    float (ConfigTables::AccelerationZoneTableConfig::*rowValue)() const) const;
     float Visual(float (ConfigTables::AccelerationZoneTableConfig::*rowValue)() const) const;
 
     AccelerationZoneTableConfigSelector _tableConfigSelector;

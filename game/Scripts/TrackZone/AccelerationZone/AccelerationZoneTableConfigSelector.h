@@ -14,7 +14,9 @@ public:
 
     // The selected row, or nullptr when the table has no row of that name.
     const ConfigTables::AccelerationZoneTableConfig* TableConfig() const;
-    void SetTableConfig(const ConfigTables::AccelerationZoneTableConfig* row) { _accelerationZoneTableConfig = row; }
+    void SetTableConfig(const ConfigTables::AccelerationZoneTableConfig* row) {
+        _accelerationZoneTableConfig = row;
+    }
 
     void Visit(Engine::FieldVisitor& v) { v("AccelerationZoneTableConfigId", AccelerationZoneTableConfigId); }
 

@@ -84,7 +84,8 @@ protected:
     }
 
     Testing::TestEngine engine;
-    std::shared_ptr<AudioSettingsPreferencesWrapper> prefs = std::make_shared<AudioSettingsPreferencesWrapper>();
+    std::shared_ptr<AudioSettingsPreferencesWrapper> prefs =
+        std::make_shared<AudioSettingsPreferencesWrapper>();
     std::shared_ptr<MiddlewareWrapper> wrapper = std::make_shared<MiddlewareWrapper>();
     std::shared_ptr<AudioService> service = std::make_shared<AudioService>(prefs, wrapper);
 };
@@ -149,7 +150,8 @@ TEST_F(AudioServiceTest, StopMusicWithoutMusicOnlyPrintsItsLine) {
 TEST_F(AudioServiceTest, EachCallPrintsItsOperationAndArguments) {
     Initialize();
     service->PlayEvent(AudioEventID("event:/ui/ui_click"));
-    service->PlayEvent(AudioEventID("event:/jet/jet_hit"), Vector3{1.0f, 2.0f, 3.0f}, Vector3{0.0f, 0.0f, 5.5f});
+    service->PlayEvent(AudioEventID("event:/jet/jet_hit"), Vector3{1.0f, 2.0f, 3.0f},
+                       Vector3{0.0f, 0.0f, 5.5f});
     service->SetFloat(GlobalPropertyID("wind"), 0.25f);
     auto handler = service->GetAudioHandler(AudioEventID("event:/jet/jet_engine"));
     ASSERT_NE(handler, nullptr);
@@ -158,7 +160,8 @@ TEST_F(AudioServiceTest, EachCallPrintsItsOperationAndArguments) {
     auto lines = engine.Console().Messages(LogType::Log);
     std::vector<std::string> expected = {
         "AudioService.PlayEvent: AudioService: PlayEvent, id: event:/ui/ui_click",
-        "AudioService.PlayEvent: AudioService: PlayEvent, id: event:/jet/jet_hit, position: (1.00, 2.00, 3.00), "
+        "AudioService.PlayEvent: AudioService: PlayEvent, id: event:/jet/jet_hit, position: (1.00, 2.00, "
+        "3.00), "
         "velocity: (0.00, 0.00, 5.50)",
         "AudioService.SetFloat: AudioService: SetFloat, id: wind, value: 0.25",
         "AudioService.GetAudioHandler: AudioService: GetAudioHandler, id: event:/jet/jet_engine",
@@ -192,8 +195,8 @@ TEST_F(AudioServiceTest, WrapperFailuresAreLoggedUnderTheOperationAndNeverReachT
         engine.Console().Clear();
         EXPECT_NO_THROW(c.call());
         EXPECT_EQ(engine.Console().Count(LogType::Exception), 1u);
-        EXPECT_TRUE(engine.Console().Contains(LogType::Error,
-                                              std::string("AudioService.") + c.member + ": exception context: "));
+        EXPECT_TRUE(engine.Console().Contains(
+            LogType::Error, std::string("AudioService.") + c.member + ": exception context: "));
     }
     // The per-frame listener update goes straight through.
     EXPECT_THROW(service->SetListenerLocation(Vector3{}, Engine::Quaternion::identity(), Vector3{}),
@@ -201,14 +204,17 @@ TEST_F(AudioServiceTest, WrapperFailuresAreLoggedUnderTheOperationAndNeverReachT
 }
 
 TEST_F(AudioServiceTest, VolumeUpdateWithoutTheGeneratedTableLogsAndLeavesTheBuses) {
-    auto table = AudioIdentifiersHelper::UnregisterTable(AudioServiceConstants::GeneratedIdentifiers::FullName);
+    auto table =
+        AudioIdentifiersHelper::UnregisterTable(AudioServiceConstants::GeneratedIdentifiers::FullName);
     Engine::AudioBus sfx;
     AudioSystem::GetBus("bus:/sfx", sfx);
     sfx.SetVolume(0.3f);
     Initialize();
-    AudioIdentifiersHelper::RegisterTable(AudioServiceConstants::GeneratedIdentifiers::FullName, std::move(table));
+    AudioIdentifiersHelper::RegisterTable(AudioServiceConstants::GeneratedIdentifiers::FullName,
+                                          std::move(table));
 
-    EXPECT_TRUE(engine.Console().Contains(LogType::Error, "AudioIdentifiersHelper.GetSoundVolumeId: ASSERTED: "));
+    EXPECT_TRUE(
+        engine.Console().Contains(LogType::Error, "AudioIdentifiersHelper.GetSoundVolumeId: ASSERTED: "));
     EXPECT_TRUE(engine.Console().Contains(LogType::Error, "AudioService.UpdateVolume: exception context: "));
     EXPECT_EQ(BusVolume("bus:/sfx"), 0.3f);
 }

@@ -15,15 +15,16 @@
 
 namespace KalvoraGames::Zelvane {
 
-using KalvoraGames::Base::Log;
 using Engine::Mathf;
 using Engine::Vector3;
+using KalvoraGames::Base::Log;
 
 MovementPhysicsController::MovementPhysicsController(
     const ConfigTables::AirplanePhysConfig& config,
-    const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig, std::shared_ptr<ICheatConfig> cheatConfig,
-    std::shared_ptr<ISceneObjectPoolService> poolService, std::shared_ptr<SpeedReference> speedReference,
-    std::shared_ptr<ITrackService> trackService, Engine::Transform* parent, std::string pilotName,
+    const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig,
+    std::shared_ptr<ICheatConfig> cheatConfig, std::shared_ptr<ISceneObjectPoolService> poolService,
+    std::shared_ptr<SpeedReference> speedReference, std::shared_ptr<ITrackService> trackService,
+    Engine::Transform* parent, std::string pilotName,
     std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
     std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector)
     : _config(&config),
@@ -151,8 +152,9 @@ void MovementPhysicsController::UpdateZones(float deltaTime) {
     const double progress = CurrentTrackProgressNormalized();
     const AccelerationZoneSerializedTableConfig* zone = nullptr;
     if (_trackService->TryGetInsideAccelerationZone(progress, zone) && zone != nullptr) {
-        const bool known = std::any_of(_accelerationZones.begin(), _accelerationZones.end(),
-                                       [zone](const AccelerationZone& entered) { return entered.IsSameZone(*zone); });
+        const bool known =
+            std::any_of(_accelerationZones.begin(), _accelerationZones.end(),
+                        [zone](const AccelerationZone& entered) { return entered.IsSameZone(*zone); });
         if (!known) {
             TryEnterZone(*zone);
         }
@@ -201,9 +203,10 @@ float MovementPhysicsController::TravelForce(const Vector3& velocity) {
     if (maxSpeed == baseSpeed) {
         if (!_reportedNoTravelRange) {
             _reportedNoTravelRange = true;
-            Log::Error(fmt::format("Plane '{0}' (physics row '{1}'): the calculated MaxSpeed equals the calculated "
-                               "BaseSpeed ({2}); the plane gets no travel force",
-                                   _pilotName, _config->name(), baseSpeed));
+            Log::Error(
+                fmt::format("Plane '{0}' (physics row '{1}'): the calculated MaxSpeed equals the calculated "
+                            "BaseSpeed ({2}); the plane gets no travel force",
+                            _pilotName, _config->name(), baseSpeed));
         }
         return 0.0f;
     }
@@ -223,16 +226,17 @@ float MovementPhysicsController::StrafeForce(const Vector3& velocity, float x) {
     if (!(maxHorizontalSpeed > 0.0f)) {
         if (!_reportedNoHorizontalSpeed) {
             _reportedNoHorizontalSpeed = true;
-            Log::Error(fmt::format("Plane '{0}' (physics row '{1}'): MaxHorizontalSpeed is {2}, it must be positive; "
-                               "the plane gets no sideways force",
-                                   _pilotName, _config->name(), maxHorizontalSpeed));
+            Log::Error(fmt::format(
+                "Plane '{0}' (physics row '{1}'): MaxHorizontalSpeed is {2}, it must be positive; "
+                "the plane gets no sideways force",
+                _pilotName, _config->name(), maxHorizontalSpeed));
         }
         return 0.0f;
     }
     const float target = maxHorizontalSpeed * _yaw * curve;
     const float difference = target - velocity.x;
-    float force = horizontalForce * curve * MovementPhysicsModifiers::Linear(
-                                                 Mathf::Clamp01(std::abs(difference) / maxHorizontalSpeed));
+    float force = horizontalForce * curve *
+                  MovementPhysicsModifiers::Linear(Mathf::Clamp01(std::abs(difference) / maxHorizontalSpeed));
     const float forceSign = difference >= 0.0f ? 1.0f : -1.0f;
     const float sideSign = x >= 0.0f ? 1.0f : -1.0f;
     if (IsCoDirected(forceSign, sideSign)) {
@@ -251,7 +255,8 @@ float MovementPhysicsController::SoftBorderShare(float x) const {
     return Mathf::Clamp01((std::abs(x) - inner) / (halfWidth - inner));
 }
 
-void MovementPhysicsController::ResetSimulation(const Vector3& position, const std::optional<Vector3>& velocity) {
+void MovementPhysicsController::ResetSimulation(const Vector3& position,
+                                                const std::optional<Vector3>& velocity) {
     _acceleration = 0.0f;
     _yaw = 0.0f;
     SetLayoutPosition(position);

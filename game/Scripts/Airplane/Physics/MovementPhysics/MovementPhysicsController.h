@@ -41,15 +41,14 @@ public:
 
     // Takes a layout from the pool by the row's MovementAssetKey and prepares it under
     // parent. The rows must outlive the controller.
-    MovementPhysicsController(const ConfigTables::AirplanePhysConfig& config,
-                              const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig,
-                              std::shared_ptr<ICheatConfig> cheatConfig,
-                              std::shared_ptr<ISceneObjectPoolService> poolService,
-                              std::shared_ptr<SpeedReference> speedReference,
-                              std::shared_ptr<ITrackService> trackService, Engine::Transform* parent,
-                              std::string pilotName,
-                              std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
-                              std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector);
+    MovementPhysicsController(
+        const ConfigTables::AirplanePhysConfig& config,
+        const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig,
+        std::shared_ptr<ICheatConfig> cheatConfig, std::shared_ptr<ISceneObjectPoolService> poolService,
+        std::shared_ptr<SpeedReference> speedReference, std::shared_ptr<ITrackService> trackService,
+        Engine::Transform* parent, std::string pilotName,
+        std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
+        std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector);
     ~MovementPhysicsController() override;
 
     // Zero while the layout is gone.

@@ -27,7 +27,8 @@ void MovementPhysicsService::Wall::Destroy() {
     _box = nullptr;
 }
 
-MovementPhysicsService::MovementPhysicsService(Engine::Transform* parent, std::shared_ptr<ITrackService> trackService,
+MovementPhysicsService::MovementPhysicsService(Engine::Transform* parent,
+                                               std::shared_ptr<ITrackService> trackService,
                                                std::shared_ptr<ISceneObjectPoolService> poolService)
     : _layoutParent(Engine::SceneObject::Create("MovementPhysicsService", parent)),
       _trackService(std::move(trackService)),
@@ -37,8 +38,9 @@ MovementPhysicsService::~MovementPhysicsService() = default;
 
 std::shared_ptr<MovementPhysicsController> MovementPhysicsService::CreateController(
     const ConfigTables::AirplanePhysConfig& config,
-    const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig, std::shared_ptr<ICheatConfig> cheatConfig,
-    std::shared_ptr<SpeedReference> speedReference, const std::string& pilotName,
+    const ConfigTables::MovementModifiersClampConfig& modifiersClampConfig,
+    std::shared_ptr<ICheatConfig> cheatConfig, std::shared_ptr<SpeedReference> speedReference,
+    const std::string& pilotName,
     std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
     std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector) {
     Engine::SceneObject* root = _layoutParent.Get();

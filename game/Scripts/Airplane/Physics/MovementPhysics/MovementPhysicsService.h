@@ -31,7 +31,8 @@ public:
     };
 
     using Factory = Engine::DI::Factory<MovementPhysicsService, Engine::Transform*>;
-    using Inject = Engine::DI::Deps<Engine::DI::Arg<Engine::Transform*>, ITrackService, ISceneObjectPoolService>;
+    using Inject =
+        Engine::DI::Deps<Engine::DI::Arg<Engine::Transform*>, ITrackService, ISceneObjectPoolService>;
 
     MovementPhysicsService(Engine::Transform* parent, std::shared_ptr<ITrackService> trackService,
                            std::shared_ptr<ISceneObjectPoolService> poolService);
@@ -51,7 +52,9 @@ public:
     // adds two more.
     void CreateWalls();
     void DestroyWalls();
-    const std::vector<std::shared_ptr<MovementPhysicsController>>& Controllers() const { return _controllers; }
+    const std::vector<std::shared_ptr<MovementPhysicsController>>& Controllers() const {
+        return _controllers;
+    }
     const std::vector<Wall>& Walls() const { return _walls; }
     Engine::SceneObject* Root() const { return _layoutParent.Get(); }
 

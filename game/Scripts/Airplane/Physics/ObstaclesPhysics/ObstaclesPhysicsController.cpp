@@ -13,10 +13,10 @@
 
 namespace KalvoraGames::Zelvane {
 
-using KalvoraGames::Base::Log;
 using Engine::Mathf;
 using Engine::Quaternion;
 using Engine::Vector3;
+using KalvoraGames::Base::Log;
 
 namespace {
 const std::vector<const Engine::Collider*> kNoColliders;
@@ -131,16 +131,18 @@ void ObstaclesPhysicsController::ComputeNextPosition(float deltaTime) {
         // The tilt follows vx / MaxHorizontalSpeed; without a positive row value the plane
         // stays level instead of turning by a non-number.
         _reportedNoHorizontalSpeed = true;
-        Log::Error(fmt::format("Plane '{0}' (physics row '{1}'): MaxHorizontalSpeed is {2}, it must be positive; "
-                               "the plane does not roll or yaw",
-                               _pilotName, _config->name(), maxHorizontalSpeed));
+        Log::Error(
+            fmt::format("Plane '{0}' (physics row '{1}'): MaxHorizontalSpeed is {2}, it must be positive; "
+                        "the plane does not roll or yaw",
+                        _pilotName, _config->name(), maxHorizontalSpeed));
     }
     _roll += (sideShare * -_config->RollAngle() - _roll) *
              Mathf::Clamp01(_config->LerpFactorRollAngleSpeed() * deltaTime);
-    _yaw += (sideShare * _config->YawAngle() - _yaw) * Mathf::Clamp01(_config->LerpFactorYawAngleSpeed() * deltaTime);
+    _yaw += (sideShare * _config->YawAngle() - _yaw) *
+            Mathf::Clamp01(_config->LerpFactorYawAngleSpeed() * deltaTime);
 
-    const Quaternion rotation =
-        Quaternion::LookRotation(forward, up) * Quaternion::Euler(0.0f, _yaw, 0.0f) * Quaternion::Euler(0.0f, 0.0f, _roll);
+    const Quaternion rotation = Quaternion::LookRotation(forward, up) * Quaternion::Euler(0.0f, _yaw, 0.0f) *
+                                Quaternion::Euler(0.0f, 0.0f, _roll);
     _transformReference->SetPosition(position);
     _transformReference->SetRotation(rotation);
     _speedReference->WorldSpeedDirection().SetNext(forward);
@@ -154,7 +156,8 @@ void ObstaclesPhysicsController::Simulate(float deltaTime) {
     }
 }
 
-void ObstaclesPhysicsController::ResetSimulation(const Vector3& movementPosition, const Vector3& movementVelocity) {
+void ObstaclesPhysicsController::ResetSimulation(const Vector3& movementPosition,
+                                                 const Vector3& movementVelocity) {
     _roll = 0.0f;
     _yaw = 0.0f;
     _physicsData = PhysicsData(movementPosition, movementVelocity);

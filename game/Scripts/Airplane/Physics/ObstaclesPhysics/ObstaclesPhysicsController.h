@@ -63,7 +63,8 @@ public:
     float Yaw() const { return _yaw; }
     const PhysicsData& CurrentPhysicsData() const { return _physicsData; }
 
-    void SetSimulationParameters(const Engine::Vector3& movementPosition, const Engine::Vector3& movementVelocity);
+    void SetSimulationParameters(const Engine::Vector3& movementPosition,
+                                 const Engine::Vector3& movementVelocity);
     // Computes the pose and moves the body there in the coming physics step.
     void Simulate(float deltaTime);
     // Places the body at once, angles 0, world speed direction reset to the track's.

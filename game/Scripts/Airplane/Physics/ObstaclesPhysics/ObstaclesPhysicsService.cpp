@@ -35,7 +35,8 @@ void ObstaclesPhysicsService::Simulate(float deltaTime) {
     }
 }
 
-void ObstaclesPhysicsService::DisposeController(const std::shared_ptr<ObstaclesPhysicsController>& controller) {
+void ObstaclesPhysicsService::DisposeController(
+    const std::shared_ptr<ObstaclesPhysicsController>& controller) {
     if (controller == nullptr) {
         return;
     }

@@ -18,19 +18,22 @@ namespace KalvoraGames::Zelvane {
 class ObstaclesPhysicsService final : public virtual KalvoraGames::IDisposable {
 public:
     using Factory = Engine::DI::Factory<ObstaclesPhysicsService, Engine::Transform*>;
-    using Inject = Engine::DI::Deps<Engine::DI::Arg<Engine::Transform*>, ITrackService, ISceneObjectPoolService>;
+    using Inject =
+        Engine::DI::Deps<Engine::DI::Arg<Engine::Transform*>, ITrackService, ISceneObjectPoolService>;
 
     ObstaclesPhysicsService(Engine::Transform* parent, std::shared_ptr<ITrackService> trackService,
                             std::shared_ptr<ISceneObjectPoolService> poolService);
     ~ObstaclesPhysicsService() override;
 
-    std::shared_ptr<ObstaclesPhysicsController> CreateController(const ConfigTables::AirplanePhysConfig& config,
-                                                                 std::shared_ptr<TransformReference> transformReference,
-                                                                 std::shared_ptr<SpeedReference> speedReference,
-                                                                 const std::string& pilotName);
+    std::shared_ptr<ObstaclesPhysicsController> CreateController(
+        const ConfigTables::AirplanePhysConfig& config,
+        std::shared_ptr<TransformReference> transformReference,
+        std::shared_ptr<SpeedReference> speedReference, const std::string& pilotName);
     void Simulate(float deltaTime);
     void DisposeController(const std::shared_ptr<ObstaclesPhysicsController>& controller);
-    const std::vector<std::shared_ptr<ObstaclesPhysicsController>>& Controllers() const { return _controllers; }
+    const std::vector<std::shared_ptr<ObstaclesPhysicsController>>& Controllers() const {
+        return _controllers;
+    }
     Engine::SceneObject* Root() const { return _layoutParent.Get(); }
 
     // Disposes every controller and destroys the root; a second call does nothing.

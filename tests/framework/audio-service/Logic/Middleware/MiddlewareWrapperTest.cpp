@@ -52,12 +52,14 @@ protected:
 };
 
 TEST_F(MiddlewareWrapperTest, PositionedEventIsCreatedPlacedStartedAndReleased) {
-    wrapper.PlayEvent(AudioEventID("event:/jet/jet_hit"), Vector3{1.0f, 0.0f, 2.0f}, Vector3{0.0f, 0.0f, 3.0f});
+    wrapper.PlayEvent(AudioEventID("event:/jet/jet_hit"), Vector3{1.0f, 0.0f, 2.0f},
+                      Vector3{0.0f, 0.0f, 3.0f});
     auto calls = CallTexts();
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], "CreateInstance event:/jet/jet_hit#1");
     EXPECT_EQ(calls[1],
-              "Set3DAttributes event:/jet/jet_hit#1 position (1.00, 0.00, 2.00) velocity (0.00, 0.00, 3.00) forward "
+              "Set3DAttributes event:/jet/jet_hit#1 position (1.00, 0.00, 2.00) velocity (0.00, 0.00, 3.00) "
+              "forward "
               "(0.00, 0.00, 1.00) up (0.00, 1.00, 0.00)");
     EXPECT_EQ(calls[2], "Start event:/jet/jet_hit#1");
     EXPECT_EQ(calls[3], "Release event:/jet/jet_hit#1");

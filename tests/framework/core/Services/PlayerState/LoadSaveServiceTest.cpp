@@ -156,9 +156,10 @@ TEST_F(LoadSaveServiceTest, RecordThatDoesNotFitItsTypeIsLoggedAndRethrown) {
     EXPECT_THROW(store->TryGet("LevelData", level), nlohmann::json::exception);
     ASSERT_EQ(engine.Console().Count(LogType::Error), 1u);
     const std::string line = engine.Console().Messages(LogType::Error).front();
-    EXPECT_THAT(line, ::testing::StartsWith("LoadSaveService.TryGet: Can't deserialize to 'LevelData', object from "
-                                            "key:'LevelData', for file:'" +
-                                            StatePath() + R"(', data:'{"LevelId":"three","Name":"x"}', data type:')"));
+    EXPECT_THAT(line, ::testing::StartsWith(
+                          "LoadSaveService.TryGet: Can't deserialize to 'LevelData', object from "
+                          "key:'LevelData', for file:'" +
+                          StatePath() + R"(', data:'{"LevelId":"three","Name":"x"}', data type:')"));
 }
 
 TEST_F(LoadSaveServiceTest, UnusableFileIsKeptAsideLoggedAndNeverOverwritten) {
@@ -174,7 +175,8 @@ TEST_F(LoadSaveServiceTest, UnusableFileIsKeptAsideLoggedAndNeverOverwritten) {
         bool flag = false;
         EXPECT_FALSE(store->TryGet("flag", flag));
         EXPECT_EQ(File::ReadAllText(PathOf("PlayerState.json.corrupt")), text);
-        EXPECT_TRUE(engine.Console().Contains(LogType::Error, "LoadSaveService.LoadData: exception context: "));
+        EXPECT_TRUE(
+            engine.Console().Contains(LogType::Error, "LoadSaveService.LoadData: exception context: "));
         EXPECT_TRUE(engine.Console().Contains(LogType::Error, "kept aside as '" + StatePath() + ".corrupt'"));
 
         store->Set("flag", true);
@@ -246,6 +248,7 @@ TEST_F(LoadSaveServiceTest, LeftoverTemporaryFileOfACrashedWriteDoesNotDisturbRe
 // A process killed in the middle of saving leaves a whole file: the old content or a new one.
 TEST_F(LoadSaveServiceTest, KillDuringWritesLeavesAWholeFile) {
     const std::string padding(200000, 'p');
+    WriteState("{}");
     for (int delayMs : {1, 3, 7, 15}) {
         SCOPED_TRACE(delayMs);
         pid_t child = ::fork();

@@ -1,0 +1,127 @@
+#include "game/Scripts/TrackPoint/TrackPointService.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "foundation/Base/Runtime/Misc/Log.h"
+#include "game/Scripts/Airplane/Bots/PerlinNoiseBotPilot.h"
+
+namespace KalvoraGames::Zelvane {
+
+using KalvoraGames::Base::Log;
+
+namespace {
+
+// A point over one controller of one animation kind, played through that kind's service.
+template <class TController, class TService>
+class PlayAnimationPoint final : public TrackPointService::ITrackPoint {
+public:
+    PlayAnimationPoint(std::shared_ptr<TController> controller, float interactDistanceNormalized,
+                       std::shared_ptr<TService> service, bool isOnlyForPlayer)
+        : _controller(std::move(controller)),
+          _interactDistanceNormalized(interactDistanceNormalized),
+          _service(std::move(service)),
+          _isOnlyForPlayer(isOnlyForPlayer) {}
+
+    bool IsReached() const override { return _isReached; }
+    bool IsPassed(float distanceNormalized, bool isPlayer) const override {
+        return (!_isOnlyForPlayer || isPlayer) && distanceNormalized >= _interactDistanceNormalized;
+    }
+    void SetReached() override { _isReached = true; }
+    void Play() override { _service->Play(_controller); }
+
+private:
+    std::shared_ptr<TController> _controller;
+    float _interactDistanceNormalized;
+    std::shared_ptr<TService> _service;
+    bool _isOnlyForPlayer;
+    bool _isReached = false;
+};
+
+}  // namespace
+
+TrackPointService::TrackPointService(std::shared_ptr<IGameLoopService> gameLoopService,
+                                     std::shared_ptr<IAnimatedTransformService> animatedTransformService,
+                                     std::shared_ptr<IAnimatedComponentService> animatedComponentService,
+                                     std::shared_ptr<ITrackFollowerService> trackFollowerService,
+                                     std::shared_ptr<IAirplaneService> airplaneService,
+                                     std::shared_ptr<ITrackService> trackService)
+    : _gameLoopService(std::move(gameLoopService)),
+      _animatedTransformService(std::move(animatedTransformService)),
+      _animatedComponentService(std::move(animatedComponentService)),
+      _trackFollowerService(std::move(trackFollowerService)),
+      _airplaneService(std::move(airplaneService)),
+      _trackService(std::move(trackService)) {
+    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::TrackPointService,
+                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _state = EState::Inited;
+}
+
+TrackPointService::~TrackPointService() {
+    Dispose();
+}
+
+void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<IAnimatedTransformController> controller,
+                                              float interactDistanceNormalized, bool isOnlyForPlayer) {
+    _trackPoints.push_back(std::make_unique<PlayAnimationPoint<IAnimatedTransformController, IAnimatedTransformService>>(
+        std::move(controller), interactDistanceNormalized, _animatedTransformService, isOnlyForPlayer));
+}
+
+void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<IAnimatedComponentController> controller,
+                                              float interactDistanceNormalized, bool isOnlyForPlayer) {
+    _trackPoints.push_back(std::make_unique<PlayAnimationPoint<IAnimatedComponentController, IAnimatedComponentService>>(
+        std::move(controller), interactDistanceNormalized, _animatedComponentService, isOnlyForPlayer));
+}
+
+void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<ITrackFollowerController> controller,
+                                              float interactDistanceNormalized, bool isOnlyForPlayer) {
+    _trackPoints.push_back(std::make_unique<PlayAnimationPoint<ITrackFollowerController, ITrackFollowerService>>(
+        std::move(controller), interactDistanceNormalized, _trackFollowerService, isOnlyForPlayer));
+}
+
+bool TrackPointService::IsPlayer(const IAirplaneLogic& airplane) {
+    const auto pilot = airplane.AirplanePilot();
+    return dynamic_cast<const PerlinNoiseBotPilot*>(pilot.get()) == nullptr;
+}
+
+void TrackPointService::HandleOnFixedUpdate(float) {
+    const auto airplanes = _airplaneService->GetAirplanesCollectionCopy();
+    for (const auto& airplane : airplanes) {
+        const auto physics = airplane->PhysicsController();
+        if (physics == nullptr) {
+            continue;
+        }
+        const auto distanceNormalized = static_cast<float>(_trackService->GetTrackProgress(physics->TraveledDistance()));
+        const bool isPlayer = IsPlayer(*airplane);
+        for (std::size_t i = 0; i < _trackPoints.size(); ++i) {
+            ITrackPoint& point = *_trackPoints[i];
+            if (point.IsReached() || !point.IsPassed(distanceNormalized, isPlayer)) {
+                continue;
+            }
+            point.SetReached();
+            try {
+                point.Play();
+            } catch (const std::exception& exception) {
+                Log::Exception(fmt::format("Trigger point {0} at progress {1} could not play its animation; it "
+                                           "will not be tried again",
+                                           i, distanceNormalized),
+                               exception);
+            }
+        }
+    }
+}
+
+void TrackPointService::Dispose() {
+    if (_state == EState::Disposed) {
+        return;
+    }
+    _state = EState::Disposed;
+    _trackPoints.clear();
+    if (_fixedUpdateHandler != nullptr) {
+        _gameLoopService->RemoveFixedUpdate(_fixedUpdateHandler);
+        _fixedUpdateHandler = nullptr;
+    }
+}
+
+}  // namespace KalvoraGames::Zelvane
