@@ -16,6 +16,7 @@
 #include "engine/Core/Console.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Loop/SimulatedClock.h"
 #include "engine/Loop/Time.h"
 #include "engine/Motion/Random.h"
@@ -109,6 +110,7 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     Engine::Application::SetPersistentDataPath(data);
     Engine::Time::SetFixedDeltaTime(settings.fixedDeltaTime);
     Engine::Random::InitState(seed);
+    Engine::Physics::LoadLayerMatrix(settings);
     Engine::ContentScenes::Install(content);
     try {
         if (auto version = Engine::Resources::LoadText("app_version")) {

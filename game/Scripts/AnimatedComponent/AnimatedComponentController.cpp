@@ -22,9 +22,9 @@ std::string ToString(IAnimatedComponentController::EState state) {
     return std::to_string(static_cast<int>(state));
 }
 
-AnimatedComponentController::AnimatedComponentController(std::shared_ptr<const AnimatedComponentConfig> config,
-                                                         const TransformData& spawnTransformData,
-                                                         std::shared_ptr<TransformReference> transformReference)
+AnimatedComponentController::AnimatedComponentController(
+    std::shared_ptr<const AnimatedComponentConfig> config, const TransformData& spawnTransformData,
+    std::shared_ptr<TransformReference> transformReference)
     : _data(std::make_unique<AnimatedComponentData>(std::move(config), spawnTransformData,
                                                     std::move(transformReference))),
       _state(EState::Inited) {}
@@ -37,16 +37,16 @@ void AnimatedComponentController::Simulate(float deltaTime) {
 
 void AnimatedComponentController::Pause() {
     if (_state != EState::Inited && _state != EState::Playing) {
-        throw GameException(
-            StateChangeMessage::Format("Paused", "AnimatedComponentController", "Inited", "Playing", ToString(_state)));
+        throw GameException(StateChangeMessage::Format("Paused", "AnimatedComponentController", "Inited",
+                                                       "Playing", ToString(_state)));
     }
     _state = EState::Paused;
 }
 
 void AnimatedComponentController::Play() {
     if (_state != EState::Inited && _state != EState::Paused) {
-        throw GameException(
-            StateChangeMessage::Format("Playing", "AnimatedComponentController", "Inited", "Paused", ToString(_state)));
+        throw GameException(StateChangeMessage::Format("Playing", "AnimatedComponentController", "Inited",
+                                                       "Paused", ToString(_state)));
     }
     _state = EState::Playing;
 }

@@ -27,9 +27,10 @@ AnimatedComponentData::AnimatedComponentData(std::shared_ptr<const AnimatedCompo
             throw GameException(fmt::format("_config:{0} has no action at index {1}!", _config->Name, i));
         }
         if (!(action->Duration > 0.0f)) {
-            throw GameException(fmt::format("Set valid duration! Can't be negative or zero! _config:{0} action:{1} "
-                                            "duration:{2}",
-                                            _config->Name, i, action->Duration));
+            throw GameException(
+                fmt::format("Set valid duration! Can't be negative or zero! _config:{0} action:{1} "
+                            "duration:{2}",
+                            _config->Name, i, action->Duration));
         }
     }
     _transformReference = std::move(transformReference);

@@ -18,7 +18,8 @@ public:
 
     // GameException when the spawn pose lacks a part, the configuration is null or has no
     // actions, or an action's duration is not greater than zero. The pose is not written yet.
-    AnimatedComponentData(std::shared_ptr<const AnimatedComponentConfig> config, const TransformData& spawnTransformData,
+    AnimatedComponentData(std::shared_ptr<const AnimatedComponentConfig> config,
+                          const TransformData& spawnTransformData,
                           std::shared_ptr<TransformReference> transformReference);
 
     // Advances by the time step (seconds), crossing at most one action boundary, and writes

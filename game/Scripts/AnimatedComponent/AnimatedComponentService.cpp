@@ -6,8 +6,9 @@ namespace KalvoraGames::Zelvane {
 
 AnimatedComponentService::AnimatedComponentService(std::shared_ptr<IGameLoopService> gameLoopService)
     : _gameLoopService(std::move(gameLoopService)) {
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AnimatedComponentService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AnimatedComponentService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
     _state = EState::Inited;
 }
 
@@ -18,20 +19,22 @@ AnimatedComponentService::~AnimatedComponentService() {
 std::shared_ptr<IAnimatedComponentController> AnimatedComponentService::CreateController(
     std::shared_ptr<const AnimatedComponentConfig> config, const TransformData& spawnTransformData,
     std::shared_ptr<TransformReference> transformReference) {
-    auto controller =
-        std::make_shared<AnimatedComponentController>(std::move(config), spawnTransformData, std::move(transformReference));
+    auto controller = std::make_shared<AnimatedComponentController>(std::move(config), spawnTransformData,
+                                                                    std::move(transformReference));
     _controllers.push_back(controller);
     return controller;
 }
 
 AnimatedComponentController* AnimatedComponentService::Find(
     const std::shared_ptr<IAnimatedComponentController>& controller) const {
-    const auto it = std::find_if(_controllers.begin(), _controllers.end(),
-                                 [&controller](const auto& entry) { return entry.get() == controller.get(); });
+    const auto it = std::find_if(_controllers.begin(), _controllers.end(), [&controller](const auto& entry) {
+        return entry.get() == controller.get();
+    });
     return it == _controllers.end() ? nullptr : it->get();
 }
 
-void AnimatedComponentService::DestroyController(const std::shared_ptr<IAnimatedComponentController>& controller) {
+void AnimatedComponentService::DestroyController(
+    const std::shared_ptr<IAnimatedComponentController>& controller) {
     if (controller == nullptr) {
         return;
     }

@@ -13,7 +13,8 @@ namespace KalvoraGames::Zelvane {
 
 // Steps every controller, in creation order, in the fixed loop under the
 // AnimatedComponentService slot. Makes no scene object.
-class AnimatedComponentService final : public IAnimatedComponentService, public virtual KalvoraGames::IDisposable {
+class AnimatedComponentService final : public IAnimatedComponentService,
+                                       public virtual KalvoraGames::IDisposable {
 public:
     enum class EState : std::int32_t { NotInited = 0, Inited = 1, Disposed = 2 };
 
@@ -32,7 +33,9 @@ public:
     void Dispose() override;
 
     EState State() const { return _state; }
-    const std::vector<std::shared_ptr<AnimatedComponentController>>& Controllers() const { return _controllers; }
+    const std::vector<std::shared_ptr<AnimatedComponentController>>& Controllers() const {
+        return _controllers;
+    }
 
 private:
     AnimatedComponentController* Find(const std::shared_ptr<IAnimatedComponentController>& controller) const;

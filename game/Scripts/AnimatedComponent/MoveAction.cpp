@@ -5,7 +5,8 @@
 namespace KalvoraGames::Zelvane {
 
 MoveAction::MoveAction()
-    : Curve(std::vector<Engine::Keyframe>{Engine::Keyframe(0.0f, 0.0f, 1.0f, 1.0f), Engine::Keyframe(1.0f, 1.0f, 1.0f, 1.0f)}),
+    : Curve(std::vector<Engine::Keyframe>{Engine::Keyframe(0.0f, 0.0f, 1.0f, 1.0f),
+                                          Engine::Keyframe(1.0f, 1.0f, 1.0f, 1.0f)}),
       Move(Engine::Vector3::zero()) {}
 
 TransformData MoveAction::OnEvaluateRequest(float percent) const {

@@ -2,7 +2,8 @@
 
 namespace KalvoraGames::Zelvane {
 
-const ConfigTables::AnimatedTransformConfig* AnimatedTransformConfigs::GetConfig(const AnimatedTransformId& id) {
+const ConfigTables::AnimatedTransformConfig* AnimatedTransformConfigs::GetConfig(
+    const AnimatedTransformId& id) {
     if (!id.Id.has_value()) {
         return nullptr;
     }

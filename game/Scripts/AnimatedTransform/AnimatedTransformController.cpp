@@ -23,12 +23,10 @@ std::string ToString(IAnimatedTransformController::EState state) {
     return std::to_string(static_cast<int>(state));
 }
 
-AnimatedTransformController::AnimatedTransformController(Engine::Transform* root,
-                                                         const ConfigTables::AnimatedTransformConfig& config,
-                                                         std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
-                                                         const TransformData& spawnTransformData,
-                                                         std::shared_ptr<TransformReference> transformReference,
-                                                         std::shared_ptr<ICheatConfig> cheatConfig)
+AnimatedTransformController::AnimatedTransformController(
+    Engine::Transform* root, const ConfigTables::AnimatedTransformConfig& config,
+    std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService, const TransformData& spawnTransformData,
+    std::shared_ptr<TransformReference> transformReference, std::shared_ptr<ICheatConfig> cheatConfig)
     : _sceneObjectPoolService(std::move(sceneObjectPoolService)),
       _transformReference(std::move(transformReference)),
       _cheatConfig(std::move(cheatConfig)) {
@@ -37,7 +35,8 @@ AnimatedTransformController::AnimatedTransformController(Engine::Transform* root
     }
     auto* layout = _sceneObjectPoolService->Get<AnimatedTransformLayout>(config.AssetKey(), nullptr);
     if (layout == nullptr) {
-        throw GameException("Animated transform template '" + config.AssetKey() + "' has no AnimatedTransformLayout");
+        throw GameException("Animated transform template '" + config.AssetKey() +
+                            "' has no AnimatedTransformLayout");
     }
     _layout = Engine::Ref<AnimatedTransformLayout>(layout);
     layout->sceneObject().SetName(layout->OriginName);
@@ -72,16 +71,16 @@ void AnimatedTransformController::Simulate(float deltaTime) {
 
 void AnimatedTransformController::Pause() {
     if (_state != EState::Inited && _state != EState::Playing) {
-        throw GameException(
-            StateChangeMessage::Format("Paused", "AnimatedTransformController", "Inited", "Playing", ToString(_state)));
+        throw GameException(StateChangeMessage::Format("Paused", "AnimatedTransformController", "Inited",
+                                                       "Playing", ToString(_state)));
     }
     _state = EState::Paused;
 }
 
 void AnimatedTransformController::Play() {
     if (_state != EState::Inited && _state != EState::Paused) {
-        throw GameException(
-            StateChangeMessage::Format("Playing", "AnimatedTransformController", "Inited", "Paused", ToString(_state)));
+        throw GameException(StateChangeMessage::Format("Playing", "AnimatedTransformController", "Inited",
+                                                       "Paused", ToString(_state)));
     }
     _state = EState::Playing;
 }

@@ -8,15 +8,17 @@
 
 namespace KalvoraGames::Zelvane {
 
-AnimatedTransformService::AnimatedTransformService(std::shared_ptr<IGameLoopService> gameLoopService,
-                                                   std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
-                                                   std::shared_ptr<ICheatConfig> cheatConfig)
+AnimatedTransformService::AnimatedTransformService(
+    std::shared_ptr<IGameLoopService> gameLoopService,
+    std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
+    std::shared_ptr<ICheatConfig> cheatConfig)
     : _gameLoopService(std::move(gameLoopService)),
       _sceneObjectPoolService(std::move(sceneObjectPoolService)),
       _cheatConfig(std::move(cheatConfig)),
       _layoutParent(Engine::SceneObject::Create("AnimatedTransformService")) {
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AnimatedTransformService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AnimatedTransformService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
     _state = EState::Inited;
 }
 
@@ -38,21 +40,23 @@ Engine::Task<std::shared_ptr<IAnimatedTransformController>> AnimatedTransformSer
         throw GameException("AnimatedTransformService was disposed while '" + key + "' was cached");
     }
     Engine::SceneObject* root = _layoutParent.Get();
-    auto controller = std::make_shared<AnimatedTransformController>(root == nullptr ? nullptr : &root->transform(),
-                                                                    *row, _sceneObjectPoolService, spawnTransformData,
-                                                                    std::move(transformReference), _cheatConfig);
+    auto controller = std::make_shared<AnimatedTransformController>(
+        root == nullptr ? nullptr : &root->transform(), *row, _sceneObjectPoolService, spawnTransformData,
+        std::move(transformReference), _cheatConfig);
     _controllers.push_back(controller);
     co_return controller;
 }
 
 AnimatedTransformController* AnimatedTransformService::Find(
     const std::shared_ptr<IAnimatedTransformController>& controller) const {
-    const auto it = std::find_if(_controllers.begin(), _controllers.end(),
-                                 [&controller](const auto& entry) { return entry.get() == controller.get(); });
+    const auto it = std::find_if(_controllers.begin(), _controllers.end(), [&controller](const auto& entry) {
+        return entry.get() == controller.get();
+    });
     return it == _controllers.end() ? nullptr : it->get();
 }
 
-void AnimatedTransformService::DestroyController(const std::shared_ptr<IAnimatedTransformController>& controller) {
+void AnimatedTransformService::DestroyController(
+    const std::shared_ptr<IAnimatedTransformController>& controller) {
     if (controller == nullptr) {
         return;
     }

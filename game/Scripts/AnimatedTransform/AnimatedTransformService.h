@@ -17,7 +17,8 @@ namespace KalvoraGames::Zelvane {
 
 // Keeps the rigs under a root object "AnimatedTransformService" and steps every controller,
 // in creation order, in the fixed loop under the AnimatedTransformService slot.
-class AnimatedTransformService final : public IAnimatedTransformService, public virtual KalvoraGames::IDisposable {
+class AnimatedTransformService final : public IAnimatedTransformService,
+                                       public virtual KalvoraGames::IDisposable {
 public:
     enum class EState : std::int32_t { NotInited = 0, Inited = 1, Disposed = 2 };
 
@@ -38,7 +39,9 @@ public:
     void Dispose() override;
 
     EState State() const { return _state; }
-    const std::vector<std::shared_ptr<AnimatedTransformController>>& Controllers() const { return _controllers; }
+    const std::vector<std::shared_ptr<AnimatedTransformController>>& Controllers() const {
+        return _controllers;
+    }
     Engine::SceneObject* Root() const { return _layoutParent.Get(); }
 
 private:

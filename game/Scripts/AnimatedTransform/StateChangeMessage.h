@@ -12,8 +12,9 @@ class StateChangeMessage {
 public:
     StateChangeMessage() = delete;
 
-    static std::string Format(std::string_view targetState, std::string_view className, std::string_view allowedFirst,
-                              std::string_view allowedSecond, std::string_view currentState);
+    static std::string Format(std::string_view targetState, std::string_view className,
+                              std::string_view allowedFirst, std::string_view allowedSecond,
+                              std::string_view currentState);
 };
 
 }  // namespace KalvoraGames::Zelvane

@@ -28,8 +28,8 @@ void LevelObstacle::FindLayouts() {
     }
 }
 
-void LevelObstacle::SetTrackFollowerSettings(Engine::Vector2 splineRange, float splineSpeed, float splineOffsetX,
-                                             bool isDestroyOnFinish) {
+void LevelObstacle::SetTrackFollowerSettings(Engine::Vector2 splineRange, float splineSpeed,
+                                             float splineOffsetX, bool isDestroyOnFinish) {
     _splineRange = splineRange;
     _splineSpeed = splineSpeed;
     _splineOffsetX = splineOffsetX;

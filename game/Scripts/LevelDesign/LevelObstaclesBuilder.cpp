@@ -26,12 +26,12 @@ TransformData SpawnPose(const TransformReference& reference) {
 
 }  // namespace
 
-LevelObstaclesBuilder::LevelObstaclesBuilder(std::shared_ptr<IObstacleService> obstacleService,
-                                             std::shared_ptr<IAnimatedTransformService> animatedTransformService,
-                                             std::shared_ptr<IAnimatedComponentService> animatedComponentService,
-                                             std::shared_ptr<ITrackFollowerService> trackFollowerService,
-                                             std::shared_ptr<ITrackPointService> trackPointService,
-                                             std::shared_ptr<ITrackService> trackService)
+LevelObstaclesBuilder::LevelObstaclesBuilder(
+    std::shared_ptr<IObstacleService> obstacleService,
+    std::shared_ptr<IAnimatedTransformService> animatedTransformService,
+    std::shared_ptr<IAnimatedComponentService> animatedComponentService,
+    std::shared_ptr<ITrackFollowerService> trackFollowerService,
+    std::shared_ptr<ITrackPointService> trackPointService, std::shared_ptr<ITrackService> trackService)
     : _obstacleService(std::move(obstacleService)),
       _animatedTransformService(std::move(animatedTransformService)),
       _animatedComponentService(std::move(animatedComponentService)),
@@ -39,7 +39,8 @@ LevelObstaclesBuilder::LevelObstaclesBuilder(std::shared_ptr<IObstacleService> o
       _trackPointService(std::move(trackPointService)),
       _trackService(std::move(trackService)) {}
 
-Engine::Task<std::vector<LevelObstacleInstance>> LevelObstaclesBuilder::BuildAsync(const LevelDesign& levelDesign) {
+Engine::Task<std::vector<LevelObstacleInstance>> LevelObstaclesBuilder::BuildAsync(
+    const LevelDesign& levelDesign) {
     std::vector<LevelObstacleInstance> built;
     built.reserve(levelDesign.LevelObstacles.size());
     std::exception_ptr failure;
@@ -64,13 +65,14 @@ Engine::Task<std::vector<LevelObstacleInstance>> LevelObstaclesBuilder::BuildAsy
     co_return built;
 }
 
-Engine::Task<> LevelObstaclesBuilder::AddObstacleAsync(const LevelDesign& levelDesign, LevelObstacle& obstacle,
+Engine::Task<> LevelObstaclesBuilder::AddObstacleAsync(const LevelDesign& levelDesign,
+                                                       LevelObstacle& obstacle,
                                                        LevelObstacleInstance& instance) {
     co_await _obstacleService->CacheTemplatesAsync(obstacle.ObstacleId);
 
     const Engine::Transform& transform = obstacle.transform();
-    instance.TransformReference =
-        std::make_shared<TransformReference>(transform.position(), transform.rotation(), transform.localScale());
+    instance.TransformReference = std::make_shared<TransformReference>(
+        transform.position(), transform.rotation(), transform.localScale());
     obstacle.FindLayouts();
     ObstacleViewLayout* viewLayout = obstacle.ObstacleViewLayout.Get();
     ObstaclePhysicsLayout* physicsLayout = obstacle.ObstaclePhysicsLayout.Get();
@@ -78,14 +80,16 @@ Engine::Task<> LevelObstaclesBuilder::AddObstacleAsync(const LevelDesign& levelD
         throw GameException("Obstacle " + NameOf(obstacle) + " has no " +
                             (viewLayout == nullptr ? "ObstacleViewLayout" : "ObstaclePhysicsLayout") + "!");
     }
-    instance.Logic = _obstacleService->CreateLogicByView(instance.TransformReference, *viewLayout, *physicsLayout);
+    instance.Logic =
+        _obstacleService->CreateLogicByView(instance.TransformReference, *viewLayout, *physicsLayout);
 
     const LevelDesign::ObstacleTriggerPoint* trigger = levelDesign.FindTriggerPoint(obstacle);
     instance.IsReactive = trigger != nullptr;
     switch (obstacle.AnimationType) {
         case LevelObstacle::EAnimation::None:
             if (trigger != nullptr) {
-                throw GameException("Obstacle " + NameOf(obstacle) + " has no animation, but used as reactive!");
+                throw GameException("Obstacle " + NameOf(obstacle) +
+                                    " has no animation, but used as reactive!");
             }
             break;
         case LevelObstacle::EAnimation::Animator:
@@ -102,24 +106,25 @@ Engine::Task<> LevelObstaclesBuilder::AddObstacleAsync(const LevelDesign& levelD
     }
 }
 
-Engine::Task<> LevelObstaclesBuilder::AddAnimatedTransformAsync(LevelObstacle& obstacle,
-                                                                LevelObstacleInstance& instance,
-                                                                const LevelDesign::ObstacleTriggerPoint* trigger) {
+Engine::Task<> LevelObstaclesBuilder::AddAnimatedTransformAsync(
+    LevelObstacle& obstacle, LevelObstacleInstance& instance,
+    const LevelDesign::ObstacleTriggerPoint* trigger) {
     if (!obstacle.AnimatedTransformId.IsValid()) {
         throw GameException("AddAnimatedTransformAsync Not set animated transform!");
     }
     const auto* row = AnimatedTransformConfigs::GetConfig(obstacle.AnimatedTransformId);
     if (row == nullptr) {
         throw GameException("AddAnimatedTransformAsync No animated transform config '" +
-                            obstacle.AnimatedTransformId.ToString() + "' for obstacle " + NameOf(obstacle) + "!");
+                            obstacle.AnimatedTransformId.ToString() + "' for obstacle " + NameOf(obstacle) +
+                            "!");
     }
     // Read before the wait: the trigger entry belongs to the design.
     const bool reactive = trigger != nullptr;
     const float position = reactive ? trigger->TrackTriggerPositionNormalized : 0.0f;
     const bool onlyPlayer = reactive && trigger->OnlyPlayer;
     auto service = _animatedTransformService;
-    auto controller =
-        co_await service->CreateController(*row, SpawnPose(*instance.TransformReference), instance.TransformReference);
+    auto controller = co_await service->CreateController(*row, SpawnPose(*instance.TransformReference),
+                                                         instance.TransformReference);
     instance.AnimatedTransform = controller;
     if (reactive) {
         service->Pause(controller);
@@ -135,8 +140,8 @@ void LevelObstaclesBuilder::AddAnimatedComponent(LevelObstacle& obstacle, LevelO
         throw GameException("AddAnimatedComponent Not set animated component link!");
     }
     auto config = std::make_shared<const AnimatedComponentConfig>(*obstacle.AnimatedComponentConfig);
-    auto controller = _animatedComponentService->CreateController(config, SpawnPose(*instance.TransformReference),
-                                                                  instance.TransformReference);
+    auto controller = _animatedComponentService->CreateController(
+        config, SpawnPose(*instance.TransformReference), instance.TransformReference);
     instance.AnimatedComponent = controller;
     if (trigger != nullptr) {
         _animatedComponentService->Pause(controller);
@@ -151,7 +156,8 @@ void LevelObstaclesBuilder::AddTrackFollower(LevelObstacle& obstacle, LevelObsta
                                              const LevelDesign::ObstacleTriggerPoint* trigger) {
     if (obstacle.AuthoredSpline() != nullptr) {
         throw GameException(
-            "Don't set spline directly! It's not implemented yet. Leave it empty, and gameplay track would be used");
+            "Don't set spline directly! It's not implemented yet. Leave it empty, and gameplay track would "
+            "be used");
     }
     TrackFollowerData data = obstacle.GetTackFollowerData();
     data.Spline = Engine::Ref<Engine::Spline>(_trackService->SplineComponent());

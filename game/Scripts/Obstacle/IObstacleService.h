@@ -22,13 +22,14 @@ public:
     // physics row or a view row.
     virtual Engine::Task<> CacheTemplatesAsync(ObstacleConfigId id) = 0;
     // An obstacle over pooled layouts of the two rows (templates cached first).
-    virtual std::shared_ptr<ObstacleLogic> CreateLogicAsync(const ConfigTables::ObstaclePhysicsConfig& physicsConfig,
-                                                           const ConfigTables::ObstacleViewConfig& viewConfig,
-                                                           std::shared_ptr<const ITransformReference> transformReference) = 0;
+    virtual std::shared_ptr<ObstacleLogic> CreateLogicAsync(
+        const ConfigTables::ObstaclePhysicsConfig& physicsConfig,
+        const ConfigTables::ObstacleViewConfig& viewConfig,
+        std::shared_ptr<const ITransformReference> transformReference) = 0;
     // An obstacle over layouts placed in the level.
-    virtual std::shared_ptr<ObstacleLogic> CreateLogicByView(std::shared_ptr<const ITransformReference> transformReference,
-                                                            ObstacleViewLayout& viewLayout,
-                                                            ObstaclePhysicsLayout& physicsLayout) = 0;
+    virtual std::shared_ptr<ObstacleLogic> CreateLogicByView(
+        std::shared_ptr<const ITransformReference> transformReference, ObstacleViewLayout& viewLayout,
+        ObstaclePhysicsLayout& physicsLayout) = 0;
     // A logic already disposed is ignored.
     virtual void DisposeLogic(const std::shared_ptr<ObstacleLogic>& logic) = 0;
 };

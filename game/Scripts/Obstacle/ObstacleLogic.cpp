@@ -2,9 +2,11 @@
 
 namespace KalvoraGames::Zelvane {
 
-ObstacleLogic::ObstacleLogic(std::shared_ptr<IObstaclePhysicsController> physicsController,
-                             std::shared_ptr<CollisionRegistry::ICollisionRegistryService> collisionRegistryService)
-    : _physicsController(std::move(physicsController)), _collisionRegistryService(std::move(collisionRegistryService)) {
+ObstacleLogic::ObstacleLogic(
+    std::shared_ptr<IObstaclePhysicsController> physicsController,
+    std::shared_ptr<CollisionRegistry::ICollisionRegistryService> collisionRegistryService)
+    : _physicsController(std::move(physicsController)),
+      _collisionRegistryService(std::move(collisionRegistryService)) {
     _collidable = _collisionRegistryService->CreateCollidable(CollisionRegistry::ECollidableType::Obstacle,
                                                               _physicsController->Colliders());
     _state = EState::Inited;

@@ -20,7 +20,9 @@ public:
                   std::shared_ptr<CollisionRegistry::ICollisionRegistryService> collisionRegistryService);
     ~ObstacleLogic() override = default;
 
-    const std::shared_ptr<IObstaclePhysicsController>& PhysicsController() const { return _physicsController; }
+    const std::shared_ptr<IObstaclePhysicsController>& PhysicsController() const {
+        return _physicsController;
+    }
     const std::shared_ptr<CollisionRegistry::ICollidable>& Collidable() const { return _collidable; }
     EState State() const { return _state; }
 

@@ -11,11 +11,12 @@ namespace KalvoraGames::Zelvane {
 
 using KalvoraGames::Base::Log;
 
-ObstacleService::ObstacleService(std::shared_ptr<ObstaclePhysicsService::Factory> physicsServiceFactory,
-                                 std::shared_ptr<ObstacleViewService::Factory> viewServiceFactory,
-                                 std::shared_ptr<CollisionRegistry::ICollisionRegistryService> collisionRegistryService,
-                                 std::shared_ptr<IInterpolationService> interpolationService,
-                                 std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService)
+ObstacleService::ObstacleService(
+    std::shared_ptr<ObstaclePhysicsService::Factory> physicsServiceFactory,
+    std::shared_ptr<ObstacleViewService::Factory> viewServiceFactory,
+    std::shared_ptr<CollisionRegistry::ICollisionRegistryService> collisionRegistryService,
+    std::shared_ptr<IInterpolationService> interpolationService,
+    std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService)
     : _collisionRegistryService(std::move(collisionRegistryService)),
       _interpolationService(std::move(interpolationService)),
       _sceneObjectPoolService(std::move(sceneObjectPoolService)) {
@@ -56,7 +57,8 @@ std::shared_ptr<ObstacleLogic> ObstacleService::Register(
 }
 
 std::shared_ptr<ObstacleLogic> ObstacleService::CreateLogicAsync(
-    const ConfigTables::ObstaclePhysicsConfig& physicsConfig, const ConfigTables::ObstacleViewConfig& viewConfig,
+    const ConfigTables::ObstaclePhysicsConfig& physicsConfig,
+    const ConfigTables::ObstacleViewConfig& viewConfig,
     std::shared_ptr<const ITransformReference> transformReference) {
     auto controller = _obstaclePhysicsService->CreateController(physicsConfig, transformReference);
     std::shared_ptr<const ITransformReference> interpolated;

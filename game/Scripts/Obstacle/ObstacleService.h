@@ -36,12 +36,13 @@ public:
     ~ObstacleService() override;
 
     Engine::Task<> CacheTemplatesAsync(ObstacleConfigId id) override;
-    std::shared_ptr<ObstacleLogic> CreateLogicAsync(const ConfigTables::ObstaclePhysicsConfig& physicsConfig,
-                                                   const ConfigTables::ObstacleViewConfig& viewConfig,
-                                                   std::shared_ptr<const ITransformReference> transformReference) override;
-    std::shared_ptr<ObstacleLogic> CreateLogicByView(std::shared_ptr<const ITransformReference> transformReference,
-                                                    ObstacleViewLayout& viewLayout,
-                                                    ObstaclePhysicsLayout& physicsLayout) override;
+    std::shared_ptr<ObstacleLogic> CreateLogicAsync(
+        const ConfigTables::ObstaclePhysicsConfig& physicsConfig,
+        const ConfigTables::ObstacleViewConfig& viewConfig,
+        std::shared_ptr<const ITransformReference> transformReference) override;
+    std::shared_ptr<ObstacleLogic> CreateLogicByView(
+        std::shared_ptr<const ITransformReference> transformReference, ObstacleViewLayout& viewLayout,
+        ObstaclePhysicsLayout& physicsLayout) override;
     // In order: colliders, view, interpolation, the logic itself.
     void DisposeLogic(const std::shared_ptr<ObstacleLogic>& logic) override;
     // Disposes every logic; once.
@@ -53,9 +54,10 @@ public:
     const std::shared_ptr<ObstacleViewService>& ViewService() const { return _obstacleViewService; }
 
 private:
-    std::shared_ptr<ObstacleLogic> Register(const std::shared_ptr<IObstaclePhysicsController>& physicsController,
-                                            const std::shared_ptr<const ITransformReference>& transformReference,
-                                            std::shared_ptr<const ITransformReference>& interpolated);
+    std::shared_ptr<ObstacleLogic> Register(
+        const std::shared_ptr<IObstaclePhysicsController>& physicsController,
+        const std::shared_ptr<const ITransformReference>& transformReference,
+        std::shared_ptr<const ITransformReference>& interpolated);
 
     std::shared_ptr<CollisionRegistry::ICollisionRegistryService> _collisionRegistryService;
     std::shared_ptr<IInterpolationService> _interpolationService;

@@ -15,7 +15,8 @@ public:
     // An Inited follower; GameException (nothing added) for data without a spline or with
     // a start progress outside 0..1.
     virtual std::shared_ptr<ITrackFollowerController> CreateController(
-        std::shared_ptr<TransformReference> transformReference, const TrackFollowerData& trackFollowerData) = 0;
+        std::shared_ptr<TransformReference> transformReference,
+        const TrackFollowerData& trackFollowerData) = 0;
     virtual void DestroyController(const std::shared_ptr<ITrackFollowerController>& controller) = 0;
     // Only followers the service holds; others are ignored. Wrong states raise GameException.
     virtual void Pause(const std::shared_ptr<ITrackFollowerController>& controller) = 0;

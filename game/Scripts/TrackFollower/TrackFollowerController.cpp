@@ -39,7 +39,8 @@ TrackFollowerController::TrackFollowerController(std::shared_ptr<TransformRefere
     // Refused here: a start outside the spline would otherwise fail every fixed step.
     const float begin = _trackFollowerData.SplinePercentBegin();
     if (!(begin >= 0.0f && begin <= 1.0f)) {
-        throw GameException(fmt::format("Track follower start progress:'{0}' is not in range of [0, 1]!", begin));
+        throw GameException(
+            fmt::format("Track follower start progress:'{0}' is not in range of [0, 1]!", begin));
     }
     _currentSplinePercent = begin;
     _state = EState::Inited;
@@ -64,7 +65,8 @@ void TrackFollowerController::Simulate(float deltaTime) {
     if (!_trackLengthCache.has_value()) {
         _trackLengthCache = static_cast<float>(spline->CalculateLength(0.0, 1.0));
         // A spline without length cannot be travelled: the follower stands still.
-        _moveSpeedCache = *_trackLengthCache > 0.0f ? _trackFollowerData.MoveSpeed / *_trackLengthCache : 0.0f;
+        _moveSpeedCache =
+            *_trackLengthCache > 0.0f ? _trackFollowerData.MoveSpeed / *_trackLengthCache : 0.0f;
     }
     _currentSplinePercent =
         std::clamp(_currentSplinePercent + static_cast<double>(*_moveSpeedCache) * deltaTime, 0.0, 1.0);
@@ -81,24 +83,24 @@ void TrackFollowerController::Simulate(float deltaTime) {
 
 void TrackFollowerController::Play() {
     if (_state != EState::Inited && _state != EState::Paused) {
-        throw GameException(
-            StateChangeMessage::Format("Playing", "TrackFollowerController", "Inited", "Paused", ToString(_state)));
+        throw GameException(StateChangeMessage::Format("Playing", "TrackFollowerController", "Inited",
+                                                       "Paused", ToString(_state)));
     }
     _state = EState::Playing;
 }
 
 void TrackFollowerController::Pause() {
     if (_state != EState::Inited && _state != EState::Playing) {
-        throw GameException(
-            StateChangeMessage::Format("Paused", "TrackFollowerController", "Inited", "Playing", ToString(_state)));
+        throw GameException(StateChangeMessage::Format("Paused", "TrackFollowerController", "Inited",
+                                                       "Playing", ToString(_state)));
     }
     _state = EState::Paused;
 }
 
 void TrackFollowerController::Finish() {
     if (_state != EState::Inited && _state != EState::Playing) {
-        throw GameException(
-            StateChangeMessage::Format("Finished", "TrackFollowerController", "Inited", "Playing", ToString(_state)));
+        throw GameException(StateChangeMessage::Format("Finished", "TrackFollowerController", "Inited",
+                                                       "Playing", ToString(_state)));
     }
     _state = EState::Finished;
     if (_trackFollowerData.IsDestroyOnFinish && _transformReference != nullptr) {

@@ -6,8 +6,9 @@ namespace KalvoraGames::Zelvane {
 
 TrackFollowerService::TrackFollowerService(std::shared_ptr<IGameLoopService> gameLoopService)
     : _gameLoopService(std::move(gameLoopService)) {
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::TrackFollowerService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::TrackFollowerService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
     _state = EState::Inited;
 }
 
@@ -17,14 +18,17 @@ TrackFollowerService::~TrackFollowerService() {
 
 std::shared_ptr<ITrackFollowerController> TrackFollowerService::CreateController(
     std::shared_ptr<TransformReference> transformReference, const TrackFollowerData& trackFollowerData) {
-    auto controller = std::make_shared<TrackFollowerController>(std::move(transformReference), trackFollowerData);
+    auto controller =
+        std::make_shared<TrackFollowerController>(std::move(transformReference), trackFollowerData);
     _controllers.push_back(controller);
     return controller;
 }
 
-TrackFollowerController* TrackFollowerService::Find(const std::shared_ptr<ITrackFollowerController>& controller) const {
-    const auto it = std::find_if(_controllers.begin(), _controllers.end(),
-                                 [&controller](const auto& entry) { return entry.get() == controller.get(); });
+TrackFollowerController* TrackFollowerService::Find(
+    const std::shared_ptr<ITrackFollowerController>& controller) const {
+    const auto it = std::find_if(_controllers.begin(), _controllers.end(), [&controller](const auto& entry) {
+        return entry.get() == controller.get();
+    });
     return it == _controllers.end() ? nullptr : it->get();
 }
 
@@ -56,7 +60,8 @@ void TrackFollowerService::HandleOnFixedUpdate(float deltaTime) {
     for (std::size_t i = _controllers.size(); i-- > 0;) {
         auto controller = _controllers[i];
         controller->Simulate(deltaTime);
-        if (controller->State() == ITrackFollowerController::EState::Finished && controller->Data().IsDestroyOnFinish) {
+        if (controller->State() == ITrackFollowerController::EState::Finished &&
+            controller->Data().IsDestroyOnFinish) {
             DestroyController(controller);
         }
     }

@@ -22,8 +22,9 @@ public:
     explicit TrackFollowerService(std::shared_ptr<IGameLoopService> gameLoopService);
     ~TrackFollowerService() override;
 
-    std::shared_ptr<ITrackFollowerController> CreateController(std::shared_ptr<TransformReference> transformReference,
-                                                               const TrackFollowerData& trackFollowerData) override;
+    std::shared_ptr<ITrackFollowerController> CreateController(
+        std::shared_ptr<TransformReference> transformReference,
+        const TrackFollowerData& trackFollowerData) override;
     void DestroyController(const std::shared_ptr<ITrackFollowerController>& controller) override;
     void Pause(const std::shared_ptr<ITrackFollowerController>& controller) override;
     void Play(const std::shared_ptr<ITrackFollowerController>& controller) override;

@@ -53,8 +53,9 @@ TrackPointService::TrackPointService(std::shared_ptr<IGameLoopService> gameLoopS
       _trackFollowerService(std::move(trackFollowerService)),
       _airplaneService(std::move(airplaneService)),
       _trackService(std::move(trackService)) {
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::TrackPointService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::TrackPointService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
     _state = EState::Inited;
 }
 
@@ -64,20 +65,23 @@ TrackPointService::~TrackPointService() {
 
 void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<IAnimatedTransformController> controller,
                                               float interactDistanceNormalized, bool isOnlyForPlayer) {
-    _trackPoints.push_back(std::make_unique<PlayAnimationPoint<IAnimatedTransformController, IAnimatedTransformService>>(
-        std::move(controller), interactDistanceNormalized, _animatedTransformService, isOnlyForPlayer));
+    _trackPoints.push_back(
+        std::make_unique<PlayAnimationPoint<IAnimatedTransformController, IAnimatedTransformService>>(
+            std::move(controller), interactDistanceNormalized, _animatedTransformService, isOnlyForPlayer));
 }
 
 void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<IAnimatedComponentController> controller,
                                               float interactDistanceNormalized, bool isOnlyForPlayer) {
-    _trackPoints.push_back(std::make_unique<PlayAnimationPoint<IAnimatedComponentController, IAnimatedComponentService>>(
-        std::move(controller), interactDistanceNormalized, _animatedComponentService, isOnlyForPlayer));
+    _trackPoints.push_back(
+        std::make_unique<PlayAnimationPoint<IAnimatedComponentController, IAnimatedComponentService>>(
+            std::move(controller), interactDistanceNormalized, _animatedComponentService, isOnlyForPlayer));
 }
 
 void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<ITrackFollowerController> controller,
                                               float interactDistanceNormalized, bool isOnlyForPlayer) {
-    _trackPoints.push_back(std::make_unique<PlayAnimationPoint<ITrackFollowerController, ITrackFollowerService>>(
-        std::move(controller), interactDistanceNormalized, _trackFollowerService, isOnlyForPlayer));
+    _trackPoints.push_back(
+        std::make_unique<PlayAnimationPoint<ITrackFollowerController, ITrackFollowerService>>(
+            std::move(controller), interactDistanceNormalized, _trackFollowerService, isOnlyForPlayer));
 }
 
 bool TrackPointService::IsPlayer(const IAirplaneLogic& airplane) {
@@ -92,7 +96,8 @@ void TrackPointService::HandleOnFixedUpdate(float) {
         if (physics == nullptr) {
             continue;
         }
-        const auto distanceNormalized = static_cast<float>(_trackService->GetTrackProgress(physics->TraveledDistance()));
+        const auto distanceNormalized =
+            static_cast<float>(_trackService->GetTrackProgress(physics->TraveledDistance()));
         const bool isPlayer = IsPlayer(*airplane);
         for (std::size_t i = 0; i < _trackPoints.size(); ++i) {
             ITrackPoint& point = *_trackPoints[i];
@@ -103,10 +108,11 @@ void TrackPointService::HandleOnFixedUpdate(float) {
             try {
                 point.Play();
             } catch (const std::exception& exception) {
-                Log::Exception(fmt::format("Trigger point {0} at progress {1} could not play its animation; it "
-                                           "will not be tried again",
-                                           i, distanceNormalized),
-                               exception);
+                Log::Exception(
+                    fmt::format("Trigger point {0} at progress {1} could not play its animation; it "
+                                "will not be tried again",
+                                i, distanceNormalized),
+                    exception);
             }
         }
     }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/DI/Deps.h"
-#include "game/Scripts/AnimatedComponent/IAnimatedComponentService.h"
-#include "game/Scripts/AnimatedTransform/IAnimatedTransformService.h"
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
 #include "game/Scripts/Airplane/IAirplaneService.h"
+#include "game/Scripts/AnimatedComponent/IAnimatedComponentService.h"
+#include "game/Scripts/AnimatedTransform/IAnimatedTransformService.h"
 #include "game/Scripts/GameLoop/IGameLoopService.h"
 #include "game/Scripts/Track/ITrackService.h"
 #include "game/Scripts/TrackFollower/ITrackFollowerService.h"
@@ -45,7 +45,8 @@ public:
                       std::shared_ptr<IAnimatedTransformService> animatedTransformService,
                       std::shared_ptr<IAnimatedComponentService> animatedComponentService,
                       std::shared_ptr<ITrackFollowerService> trackFollowerService,
-                      std::shared_ptr<IAirplaneService> airplaneService, std::shared_ptr<ITrackService> trackService);
+                      std::shared_ptr<IAirplaneService> airplaneService,
+                      std::shared_ptr<ITrackService> trackService);
     ~TrackPointService() override;
 
     void AddPlayAnimationPoint(std::shared_ptr<IAnimatedTransformController> controller,

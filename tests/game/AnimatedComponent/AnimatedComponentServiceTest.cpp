@@ -24,7 +24,8 @@ std::shared_ptr<MoveAction> Move(const Vector3& move, float duration) {
     return action;
 }
 
-std::shared_ptr<AnimatedComponentConfig> Config(std::vector<std::shared_ptr<AnimatedComponentAction>> actions) {
+std::shared_ptr<AnimatedComponentConfig> Config(
+    std::vector<std::shared_ptr<AnimatedComponentAction>> actions) {
     auto config = std::make_shared<AnimatedComponentConfig>();
     config->Name = "TestSlide";
     config->Actions = std::move(actions);
@@ -61,9 +62,9 @@ TEST_F(AnimatedComponentServiceTest, ActionsFollowOneAnotherAndTheLoopSnapsBackT
         Vector3 expected;
     };
     const Case cases[] = {
-        {50, kSpawn + Vector3(0, 0, 5)},             // 1 s into A
-        {75, kSpawn + Vector3(0, 2.5f, 10)},         // 2.5 s: half of B on top of all of A
-        {26, kSpawn + Vector3(0, 0, 0.1f)},          // 3.02 s: the loop starts over with A
+        {50, kSpawn + Vector3(0, 0, 5)},      // 1 s into A
+        {75, kSpawn + Vector3(0, 2.5f, 10)},  // 2.5 s: half of B on top of all of A
+        {26, kSpawn + Vector3(0, 0, 0.1f)},   // 3.02 s: the loop starts over with A
         {50, kSpawn + Vector3(0, 0, 5.1f)},
     };
     for (const Case& c : cases) {
@@ -117,7 +118,8 @@ TEST_F(AnimatedComponentServiceTest, BadConfigurationsAreRefusedWhenTheControlle
         const char* message;
     };
     const Case cases[] = {
-        {"zero duration", Config({Move({0, 0, 1}, 1.0f), Move({0, 0, 1}, 0.0f)}), Spawn(), "Set valid duration!"},
+        {"zero duration", Config({Move({0, 0, 1}, 1.0f), Move({0, 0, 1}, 0.0f)}), Spawn(),
+         "Set valid duration!"},
         {"negative duration", Config({Move({0, 0, 1}, -1.0f)}), Spawn(), "Set valid duration!"},
         {"NaN duration", Config({Move({0, 0, 1}, nan)}), Spawn(), "Set valid duration!"},
         {"no actions", Config({}), Spawn(), "_config:TestSlide has no actions!"},
@@ -144,9 +146,10 @@ TEST_F(AnimatedComponentServiceTest, WrongStateChangesNameTheControllerAndItsSta
         _rig.Components->Play(controller);
         FAIL() << "not refused";
     } catch (const GameException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Can set Playing EState of AnimatedComponentController only from Inited and Paused 'EState'! "
-                     "Current state:'Playing'");
+        EXPECT_STREQ(
+            e.what(),
+            "Can set Playing EState of AnimatedComponentController only from Inited and Paused 'EState'! "
+            "Current state:'Playing'");
     }
     EXPECT_EQ(controller->State(), IAnimatedComponentController::EState::Playing);
 }

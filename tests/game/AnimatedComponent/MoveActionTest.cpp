@@ -14,7 +14,8 @@ TEST(MoveActionTest, TheDefaultCurveGivesAShareOfTheMoveAndNothingElse) {
     EXPECT_NEAR(half.Position().z, 5.0f, 1e-4f);
     EXPECT_FALSE(half.HasRotation());
     EXPECT_FALSE(half.HasScale());
-    EXPECT_NEAR(action.EvaluateTransformData(3.0f).Position().z, 10.0f, 1e-4f) << "time is clamped to the end";
+    EXPECT_NEAR(action.EvaluateTransformData(3.0f).Position().z, 10.0f, 1e-4f)
+        << "time is clamped to the end";
 }
 
 }  // namespace

@@ -109,9 +109,10 @@ TEST_F(AnimatedTransformServiceTest, StateChangesFollowTheControllerLifecycle) {
         typed->Play();
         FAIL() << "not refused";
     } catch (const GameException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Can set Playing EState of AnimatedTransformController only from Inited and Paused 'EState'! "
-                     "Current state:'Disposed'");
+        EXPECT_STREQ(
+            e.what(),
+            "Can set Playing EState of AnimatedTransformController only from Inited and Paused 'EState'! "
+            "Current state:'Disposed'");
     }
     _rig.Transforms->DestroyController(controller);
     EXPECT_TRUE(_rig.Transforms->Controllers().empty());

@@ -34,8 +34,8 @@ struct PlacedObstacle {
         physics = physicsObject->AddComponent<ObstaclePhysicsLayout>();
         active = physicsObject->AddComponent<Engine::BoxCollider>();
         physicsObject->AddComponent<Engine::BoxCollider>()->SetEnabled(false);
-        reference = std::make_shared<TransformReference>(root->transform().position(), root->transform().rotation(),
-                                                         root->transform().localScale());
+        reference = std::make_shared<TransformReference>(
+            root->transform().position(), root->transform().rotation(), root->transform().localScale());
     }
 
     std::shared_ptr<Engine::SceneObject> root;
@@ -67,14 +67,16 @@ TEST_F(ObstacleServiceTest, APlacedObstacleRegistersItsActiveCollidersAndItsView
 TEST_F(ObstacleServiceTest, TheCollidersOfAnAnimatedObstacleMoveWithItsPose) {
     auto logic = _rig.Obstacles->CreateLogicByView(_placed.reference, *_placed.view, *_placed.physics);
     _rig.Engine.RunFixedSteps(1);
-    ExpectNear(_placed.physics->transform().position(), {0, 2, 20}) << "a static obstacle stays where it was placed";
+    // A static obstacle stays where it was placed.
+    ExpectNear(_placed.physics->transform().position(), {0, 2, 20});
 
     _placed.reference->SetPosition({10, 0, 30});
     _placed.reference->SetRotation(Quaternion::Euler(0, 0, 90));
     _rig.Engine.RunFixedSteps(1);
     // The offset (0, 2, 0) turns with the pose: 90 degrees about z takes up to -x.
     ExpectNear(_placed.physics->transform().position(), {8, 0, 30});
-    EXPECT_NEAR(Quaternion::Angle(_placed.physics->transform().rotation(), Quaternion::Euler(0, 0, 90)), 0.0f, 0.1f);
+    EXPECT_NEAR(Quaternion::Angle(_placed.physics->transform().rotation(), Quaternion::Euler(0, 0, 90)), 0.0f,
+                0.1f);
 }
 
 TEST_F(ObstacleServiceTest, DisposingAPlacedObstacleLeavesItsLayoutsAndUnregistersItOnce) {
@@ -83,7 +85,8 @@ TEST_F(ObstacleServiceTest, DisposingAPlacedObstacleLeavesItsLayoutsAndUnregiste
     _rig.Obstacles->DisposeLogic(logic);
     EXPECT_EQ(logic->State(), ObstacleLogic::EState::Disposed);
     EXPECT_TRUE(_rig.Obstacles->Logics().empty());
-    EXPECT_EQ(_rig.Behaviours->Layouts.Released.size(), 1u) << "the view layout went back through its factory once";
+    EXPECT_EQ(_rig.Behaviours->Layouts.Released.size(), 1u)
+        << "the view layout went back through its factory once";
     EXPECT_FALSE(_placed.view->IsDestroyed());
     EXPECT_FALSE(_placed.physics->IsDestroyed());
     EXPECT_EQ(_rig.Pool->Returned, 0) << "the pool does not own placed layouts";
@@ -101,16 +104,19 @@ TEST_F(ObstacleServiceTest, APooledObstacleTakesItsTemplateNamesAndStandsAtItsPo
     };
     _rig.Pool->Builders["rock_view"] = [] {
         auto object = Engine::SceneObject::Create("rock_view(Clone)");
-        object->AddComponent<ObstacleViewLayout>()->Transform = Engine::Ref<Engine::Transform>(&object->transform());
+        object->AddComponent<ObstacleViewLayout>()->Transform =
+            Engine::Ref<Engine::Transform>(&object->transform());
         return object;
     };
     auto cache = _rig.Obstacles->CacheTemplatesAsync(ObstacleConfigId("rock"));
     ASSERT_TRUE(cache.IsCompletedSuccessfully());
     EXPECT_EQ(_rig.Pool->CachedKeys.back(), (std::vector<std::string>{"rock_physics", "rock_view"}));
 
-    auto reference = std::make_shared<TransformReference>(Vector3(1, 2, 3), Quaternion::identity(), Vector3::one());
-    auto logic = _rig.Obstacles->CreateLogicAsync(*ObstacleConfigs::GetObstaclePhysics(ObstacleConfigId("rock")),
-                                                  *ObstacleConfigs::GetObstacleView(ObstacleConfigId("rock")), reference);
+    auto reference =
+        std::make_shared<TransformReference>(Vector3(1, 2, 3), Quaternion::identity(), Vector3::one());
+    auto logic = _rig.Obstacles->CreateLogicAsync(
+        *ObstacleConfigs::GetObstaclePhysics(ObstacleConfigId("rock")),
+        *ObstacleConfigs::GetObstacleView(ObstacleConfigId("rock")), reference);
     auto* physicsRoot = _rig.Obstacles->PhysicsService()->Root();
     auto* viewRoot = _rig.Obstacles->ViewService()->Root();
     ASSERT_EQ(physicsRoot->transform().childCount(), 1);

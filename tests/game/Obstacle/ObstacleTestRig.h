@@ -64,12 +64,14 @@ public:
         co_return Get(key, parent);
     }
     std::shared_ptr<Engine::SceneObject> Get(const std::string& key, const Engine::Vector3& position,
-                                             const Engine::Quaternion& rotation, Engine::Transform* parent) override {
+                                             const Engine::Quaternion& rotation,
+                                             Engine::Transform* parent) override {
         auto object = Get(key, parent);
         object->transform().SetLocalPositionAndRotation(position, rotation);
         return object;
     }
-    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key, const Engine::Vector3& position,
+    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key,
+                                                                const Engine::Vector3& position,
                                                                 const Engine::Quaternion& rotation,
                                                                 Engine::Transform* parent) override {
         co_return Get(key, position, rotation, parent);
@@ -113,9 +115,9 @@ public:
     using IViewBehaviourFactory::Create;
     RecordingLayoutFactory Layouts;
 
-    std::shared_ptr<KalvoraGames::MVVM::IViewBehaviour> Create(std::type_index,
-                                                               std::shared_ptr<KalvoraGames::MVVM::IViewModel> viewModel,
-                                                               KalvoraGames::MVVM::ViewLayout* layout) override {
+    std::shared_ptr<KalvoraGames::MVVM::IViewBehaviour> Create(
+        std::type_index, std::shared_ptr<KalvoraGames::MVVM::IViewModel> viewModel,
+        KalvoraGames::MVVM::ViewLayout* layout) override {
         auto behaviour = std::make_shared<ObstacleViewBehaviour>();
         behaviour->Construct(this, &Layouts, std::move(viewModel), layout);
         return behaviour;
@@ -160,7 +162,9 @@ public:
     std::shared_ptr<IAirplanePhysicsController> PhysicsController() const override { return Physics; }
     std::shared_ptr<IAirplaneSoundController> SoundController() const override { return nullptr; }
     std::shared_ptr<IAirplanePilot> AirplanePilot() const override { return Pilot; }
-    std::shared_ptr<const ITransformReference> InterpolatedTransformReference() const override { return nullptr; }
+    std::shared_ptr<const ITransformReference> InterpolatedTransformReference() const override {
+        return nullptr;
+    }
     EAirplaneLogicState State() const override { return EAirplaneLogicState::Inited; }
     void ResetSimulation(const Engine::Vector3&, const std::optional<Engine::Vector3>&) override {}
     void SaveData(AirplaneLogicSaveData&) const override {}
@@ -173,7 +177,8 @@ public:
     std::vector<std::shared_ptr<IAirplaneLogic>> Planes;
 
     Engine::Task<> CacheTemplatesAsync(AirplaneConfigId) override { return Engine::Task<>::CompletedTask(); }
-    std::shared_ptr<IAirplaneLogic> CreateLogic(PlayerUniqueId, AirplaneConfigId, std::shared_ptr<IAirplanePilot>,
+    std::shared_ptr<IAirplaneLogic> CreateLogic(PlayerUniqueId, AirplaneConfigId,
+                                                std::shared_ptr<IAirplanePilot>,
                                                 std::shared_ptr<IMovementPhysicsConfigModificator>) override {
         return nullptr;
     }
@@ -182,7 +187,9 @@ public:
     void DisposeAllAirplanes() override {}
     bool IsFinishReached(const IAirplaneLogic&) const override { return false; }
     void ResetAirplanesToStartTrackPositions() override {}
-    std::vector<std::shared_ptr<IAirplaneLogic>> GetAirplanesCollectionCopy() const override { return Planes; }
+    std::vector<std::shared_ptr<IAirplaneLogic>> GetAirplanesCollectionCopy() const override {
+        return Planes;
+    }
     const std::vector<std::shared_ptr<IAirplaneLogic>>& GetAirplanesInner() const override { return Planes; }
     void StartGame() override {}
     void FinishGame() override {}
@@ -192,7 +199,8 @@ public:
     const ConfigTables::AirplanePhysConfig* GetAirplanePhysicsConfig(const AirplaneConfigId&) const override {
         return nullptr;
     }
-    void SetSimulationBySaveData(const std::shared_ptr<IAirplaneLogic>&, const AirplaneLogicSaveData&) override {}
+    void SetSimulationBySaveData(const std::shared_ptr<IAirplaneLogic>&,
+                                 const AirplaneLogicSaveData&) override {}
     void SetSimulationBySaveData(const std::vector<CheckPointSaveDataItem>&) override {}
 };
 
@@ -211,7 +219,9 @@ public:
     float SoftBorderThickness() const override { return 0.0f; }
     float SoftBorderLerpFactor() const override { return 0.0f; }
     Engine::Component* FinishViewLayout() const override { return nullptr; }
-    std::vector<StartPointData> GenerateMovementStartTrackPoints(int, float, Engine::Vector2) override { return {}; }
+    std::vector<StartPointData> GenerateMovementStartTrackPoints(int, float, Engine::Vector2) override {
+        return {};
+    }
     void SetStartPoints(const std::vector<StartPointData>&) override {}
     const std::vector<StartPointData>& GetMovementStartPoints() const override { return StartPoints; }
     Engine::Vector3 GetPlayerMovementStartPoint() const override { return {}; }
@@ -221,7 +231,8 @@ public:
         return Length <= 0.0 ? 0.0 : std::clamp(traveled / Length, 0.0, 1.0);
     }
     bool IsCameraTrackNormalZone(double) const override { return false; }
-    bool TryGetInsideAccelerationZone(double, const AccelerationZoneSerializedTableConfig*& zone) const override {
+    bool TryGetInsideAccelerationZone(double,
+                                      const AccelerationZoneSerializedTableConfig*& zone) const override {
         zone = nullptr;
         return false;
     }
@@ -232,7 +243,8 @@ public:
 
 class PhysicsServiceFactory final : public ObstaclePhysicsService::Factory {
 public:
-    PhysicsServiceFactory(std::shared_ptr<ISceneObjectPoolService> pool, std::shared_ptr<IGameLoopService> loop)
+    PhysicsServiceFactory(std::shared_ptr<ISceneObjectPoolService> pool,
+                          std::shared_ptr<IGameLoopService> loop)
         : _pool(std::move(pool)), _loop(std::move(loop)) {}
     std::shared_ptr<ObstaclePhysicsService> Create(Engine::Transform* parent) override {
         return std::make_shared<ObstaclePhysicsService>(parent, _pool, _loop);
@@ -316,7 +328,8 @@ public:
         std::make_shared<ViewServiceFactory>(Pool, Behaviours, _gameLoop), Registry, Interpolation, Pool);
     std::shared_ptr<AnimatedTransformService> Transforms =
         std::make_shared<AnimatedTransformService>(_gameLoop, Pool, Cheats);
-    std::shared_ptr<AnimatedComponentService> Components = std::make_shared<AnimatedComponentService>(_gameLoop);
+    std::shared_ptr<AnimatedComponentService> Components =
+        std::make_shared<AnimatedComponentService>(_gameLoop);
     std::shared_ptr<TrackFollowerService> Followers = std::make_shared<TrackFollowerService>(_gameLoop);
     std::shared_ptr<TrackPointService> TrackPoints =
         std::make_shared<TrackPointService>(_gameLoop, Transforms, Components, Followers, Airplanes, Track);

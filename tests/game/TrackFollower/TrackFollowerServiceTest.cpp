@@ -60,7 +60,8 @@ TEST_F(TrackFollowerServiceTest, APlayingFollowerTravelsAtItsSpeedWithItsSideOff
 
 TEST_F(TrackFollowerServiceTest, AFollowerFinishesAtItsEndProgress) {
     auto kept = _rig.Followers->CreateController(_reference, Data({0.4f, 0.5f}, 10.0f, false));
-    auto dropped = _rig.Followers->CreateController(std::make_shared<TransformReference>(), Data({0.4f, 0.5f}));
+    auto dropped =
+        _rig.Followers->CreateController(std::make_shared<TransformReference>(), Data({0.4f, 0.5f}));
     _rig.Followers->Play(kept);
     _rig.Followers->Play(dropped);
     _rig.Engine.RunFixedSteps(50);
@@ -68,15 +69,17 @@ TEST_F(TrackFollowerServiceTest, AFollowerFinishesAtItsEndProgress) {
     EXPECT_EQ(kept->State(), EState::Finished);
     EXPECT_NEAR(_reference->Position().z, 50.0f, 0.3f) << "stops at the first step at or past 0.5";
     EXPECT_EQ(dropped->State(), EState::Disposed);
-    ASSERT_EQ(_rig.Followers->Controllers().size(), 1u) << "only the follower that is destroyed on finish goes";
+    ASSERT_EQ(_rig.Followers->Controllers().size(), 1u)
+        << "only the follower that is destroyed on finish goes";
 
     try {
         _rig.Followers->Play(kept);
         FAIL() << "not refused";
     } catch (const GameException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Can set Playing EState of TrackFollowerController only from Inited and Paused 'EState'! "
-                     "Current state:'Finished'");
+        EXPECT_STREQ(
+            e.what(),
+            "Can set Playing EState of TrackFollowerController only from Inited and Paused 'EState'! "
+            "Current state:'Finished'");
     }
 }
 
@@ -106,8 +109,8 @@ TEST_F(TrackFollowerServiceTest, TheSplineLengthIsMeasuredOnce) {
     auto follower = _rig.Followers->CreateController(_reference, Data({0.0f, 1.0f}));
     _rig.Followers->Play(follower);
     _rig.Engine.RunFixedSteps(1);
-    _spline->SetPoints({Engine::SplinePoint{{0, 0, 0}}, Engine::SplinePoint{{0, 0, 100}},
-                        Engine::SplinePoint{{0, 0, 200}}});
+    _spline->SetPoints(
+        {Engine::SplinePoint{{0, 0, 0}}, Engine::SplinePoint{{0, 0, 100}}, Engine::SplinePoint{{0, 0, 200}}});
     _rig.Engine.RunFixedSteps(49);
     EXPECT_NEAR(_rig.Followers->Controllers().front()->CurrentSplinePercent(), 0.1, 1e-4)
         << "the speed ratio of the first step stays";

@@ -78,7 +78,8 @@ TEST_F(TrackPointServiceTest, APlayerOnlyPointIgnoresNoiseBotsButNotRubberBandBo
     const Case cases[] = {
         {"noise bot, player only", std::make_shared<PerlinNoiseBotPilot>(nullptr, 1), true, false},
         {"noise bot, every plane", std::make_shared<PerlinNoiseBotPilot>(nullptr, 2), false, true},
-        {"rubber-band bot, player only", std::make_shared<SimpleAiBotPilot>(nullptr, 3), true, true},
+        {"rubber-band bot, player only",
+         std::make_shared<SimpleAiBotPilot>(std::make_shared<SimpleAiBotConfig>(), 3), true, true},
         {"user, player only", std::make_shared<UserPilot>(), true, true},
     };
     for (const Case& c : cases) {

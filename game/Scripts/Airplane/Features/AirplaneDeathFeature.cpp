@@ -19,11 +19,11 @@ AirplaneDeathFeature::~AirplaneDeathFeature() = default;
 
 Engine::Task<> AirplaneDeathFeature::Initialize(std::shared_ptr<KalvoraGames::Base::IProgressReceiver>) {
     auto self = shared_from_this();
-    auto asset =
-        co_await _assetsService->LoadAssetAsync<Engine::SceneObject>(AssetService::AssetData(_explosionTemplate));
+    auto asset = co_await _assetsService->LoadAssetAsync<Engine::SceneObject>(
+        AssetService::AssetData(_explosionTemplate));
     if (asset == nullptr) {
-        throw GameException(std::string("AirplaneDeathFeature: the explosion template '") + _explosionTemplate +
-                            "' is not a scene object template");
+        throw GameException(std::string("AirplaneDeathFeature: the explosion template '") +
+                            _explosionTemplate + "' is not a scene object template");
     }
     _vfxTemplate = std::move(asset);
 }
@@ -45,7 +45,8 @@ Engine::Task<> AirplaneDeathFeature::BotDeathProcess(std::shared_ptr<IAirplaneLo
     co_await DeathProcess(std::move(airplaneLogic), false);
 }
 
-Engine::Task<> AirplaneDeathFeature::DeathProcess(std::shared_ptr<IAirplaneLogic> airplaneLogic, bool withWait) {
+Engine::Task<> AirplaneDeathFeature::DeathProcess(std::shared_ptr<IAirplaneLogic> airplaneLogic,
+                                                  bool withWait) {
     // The death keeps the feature alive; Dispose ends it through the token.
     auto self = shared_from_this();
     const Engine::CancellationToken token = _cancellationTokenSource.Token();
@@ -71,8 +72,9 @@ Engine::Task<> AirplaneDeathFeature::DeathProcess(std::shared_ptr<IAirplaneLogic
     }
 }
 
-Engine::Task<> AirplaneDeathFeature::Explosions(std::vector<Engine::Ref<Engine::SceneObject>>& spawned, int count,
-                                                Engine::Vector3 centre, int scale, Engine::CancellationToken token) {
+Engine::Task<> AirplaneDeathFeature::Explosions(std::vector<Engine::Ref<Engine::SceneObject>>& spawned,
+                                                int count, Engine::Vector3 centre, int scale,
+                                                Engine::CancellationToken token) {
     for (int i = 0; i < count && !token.IsCancellationRequested(); ++i) {
         auto effect = Engine::Instantiate(*_vfxTemplate);
         spawned.emplace_back(effect);

@@ -40,7 +40,8 @@ public:
     Engine::Task<> UserDeathProcess(std::shared_ptr<IAirplaneLogic> airplaneLogic) override;
     Engine::Task<> BotDeathProcess(std::shared_ptr<IAirplaneLogic> airplaneLogic) override;
     // The progress receiver is not used.
-    Engine::Task<> Initialize(std::shared_ptr<KalvoraGames::Base::IProgressReceiver> progressReceiver) override;
+    Engine::Task<> Initialize(
+        std::shared_ptr<KalvoraGames::Base::IProgressReceiver> progressReceiver) override;
     // A second call does nothing.
     void Dispose() override;
 

@@ -8,13 +8,14 @@ namespace KalvoraGames::Zelvane::Death {
 
 using KalvoraGames::Base::Log;
 
-AirplaneIndestructibleFeature::AirplaneIndestructibleFeature(std::shared_ptr<IAirplaneService> airplaneService,
-                                                             std::shared_ptr<ICheatConfig> cheatConfig)
+AirplaneIndestructibleFeature::AirplaneIndestructibleFeature(
+    std::shared_ptr<IAirplaneService> airplaneService, std::shared_ptr<ICheatConfig> cheatConfig)
     : _airplaneService(std::move(airplaneService)), _cheatConfig(std::move(cheatConfig)) {
     const auto* row = ConfigTables::BotIndestructibleFeatureConfig::FindEntity();
     if (row == nullptr) {
         Log::Error(
-            "Config table 'BotIndestructibleFeatureConfig' has no row: the bot indestructibility rule is off");
+            "Config table 'BotIndestructibleFeatureConfig' has no row: the bot indestructibility rule is "
+            "off");
         return;
     }
     _isActive = row->IsActive();

@@ -11,7 +11,8 @@ namespace KalvoraGames::Zelvane {
 
 // The engine sound event of each plane view. Authored as two parallel lists: `_keyData`, the
 // view ids as plain texts, and `_valueData`, the events ({"Id": "event:/..."}).
-class AirplaneSamplesDictionary final : public Core::SerializedDictionary<AirplaneViewConfigId, Audio::AudioEventID> {
+class AirplaneSamplesDictionary final
+    : public Core::SerializedDictionary<AirplaneViewConfigId, Audio::AudioEventID> {
 public:
     AirplaneSamplesDictionary() = default;
 

@@ -12,19 +12,20 @@ namespace KalvoraGames::Zelvane {
 using Audio::Generated::AudioIdentifiers;
 using KalvoraGames::Base::Log;
 
-AirplaneSoundController::AirplaneSoundController(const AirplaneConfigId& configId,
-                                                 std::shared_ptr<IAirplanePilot> airplanePilot,
-                                                 std::shared_ptr<const ISpeedReference> speedReference,
-                                                 std::shared_ptr<const ITransformReference> transformReference,
-                                                 std::shared_ptr<Audio::IAudioService> audioService,
-                                                 std::shared_ptr<const AirplaneSoundsConfig> soundConfig)
+AirplaneSoundController::AirplaneSoundController(
+    const AirplaneConfigId& configId, std::shared_ptr<IAirplanePilot> airplanePilot,
+    std::shared_ptr<const ISpeedReference> speedReference,
+    std::shared_ptr<const ITransformReference> transformReference,
+    std::shared_ptr<Audio::IAudioService> audioService,
+    std::shared_ptr<const AirplaneSoundsConfig> soundConfig)
     : _audioService(std::move(audioService)),
       _airplanePilot(std::move(airplanePilot)),
       _speedReference(std::move(speedReference)),
       _transformReference(std::move(transformReference)),
       _soundConfig(std::move(soundConfig)) {
     if (_soundConfig == nullptr) {
-        throw GameException("AirplaneSoundController: no AirplaneSoundsConfig for plane " + configId.ToString());
+        throw GameException("AirplaneSoundController: no AirplaneSoundsConfig for plane " +
+                            configId.ToString());
     }
     const auto& samples = _soundConfig->AirplaneEngineSamplesDict;
     const auto entry = samples.find(configId.ViewId);

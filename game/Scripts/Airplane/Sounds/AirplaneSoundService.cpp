@@ -24,11 +24,11 @@ AirplaneSoundService::~AirplaneSoundService() {
 
 std::shared_ptr<IAirplaneSoundController> AirplaneSoundService::CreateController(
     AirplaneConfigId configId, std::shared_ptr<IAirplanePilot> airplanePilot,
-    std::shared_ptr<SpeedReference> speedReference, std::shared_ptr<const ITransformReference> transformReference) {
-    auto controller = std::make_shared<AirplaneSoundController>(configId, std::move(airplanePilot),
-                                                                std::move(speedReference),
-                                                                std::move(transformReference), _audioService,
-                                                                _soundsConfig);
+    std::shared_ptr<SpeedReference> speedReference,
+    std::shared_ptr<const ITransformReference> transformReference) {
+    auto controller = std::make_shared<AirplaneSoundController>(
+        configId, std::move(airplanePilot), std::move(speedReference), std::move(transformReference),
+        _audioService, _soundsConfig);
     _controllers.push_back(controller);
     return controller;
 }
@@ -37,8 +37,9 @@ void AirplaneSoundService::DisposeController(const std::shared_ptr<IAirplaneSoun
     if (controller == nullptr) {
         return;
     }
-    const auto found = std::find_if(_controllers.begin(), _controllers.end(),
-                                    [&controller](const auto& entry) { return entry.get() == controller.get(); });
+    const auto found =
+        std::find_if(_controllers.begin(), _controllers.end(),
+                     [&controller](const auto& entry) { return entry.get() == controller.get(); });
     if (found == _controllers.end()) {
         return;
     }

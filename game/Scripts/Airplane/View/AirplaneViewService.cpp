@@ -46,12 +46,13 @@ AirplaneViewService::~AirplaneViewService() {
 }
 
 std::vector<AirplaneViewService::Entry>::iterator AirplaneViewService::Find(const IAirplaneLogic* logic) {
-    return std::find_if(_data.begin(), _data.end(), [logic](const Entry& entry) { return entry.first.get() == logic; });
+    return std::find_if(_data.begin(), _data.end(),
+                        [logic](const Entry& entry) { return entry.first.get() == logic; });
 }
 
-std::shared_ptr<IAirplaneViewModel> AirplaneViewService::CreateView(const ConfigTables::AirplaneViewConfig& viewConfig,
-                                                                    const std::shared_ptr<IAirplaneLogic>& logic,
-                                                                    const std::string& pilotName) {
+std::shared_ptr<IAirplaneViewModel> AirplaneViewService::CreateView(
+    const ConfigTables::AirplaneViewConfig& viewConfig, const std::shared_ptr<IAirplaneLogic>& logic,
+    const std::string& pilotName) {
     if (_disposed) {
         throw Engine::InvalidOperationException("AirplaneViewService.CreateView after Dispose");
     }
@@ -60,18 +61,29 @@ std::shared_ptr<IAirplaneViewModel> AirplaneViewService::CreateView(const Config
         throw Engine::ArgumentException("An item with the same key has already been added. Key: view of " +
                                         pilotName);
     }
+    // The templates are checked before anything is taken from the pools.
+    const auto layoutTemplate = _sceneObjectPoolService->GetTemplate(viewConfig.AssetKey());
+    if (layoutTemplate == nullptr || layoutTemplate->GetComponent<AirplaneViewLayout>() == nullptr) {
+        throw GameException("AirplaneViewConfig '" + viewConfig.name() + "': the template '" +
+                            viewConfig.AssetKey() + "' has no AirplaneViewLayout");
+    }
+    const auto skinTemplate = _sceneObjectPoolService->GetTemplate(viewConfig.ModelAssetKey());
+    if (skinTemplate == nullptr || skinTemplate->GetComponent<SkinItem>() == nullptr) {
+        throw GameException("AirplaneViewConfig '" + viewConfig.name() + "': the model '" +
+                            viewConfig.ModelAssetKey() + "' has no AirplaneViewSkinPoolItem");
+    }
     auto model = std::make_shared<AirplaneViewModel>(logic);
 
     // Both roots stay at the origin, so this local pose is the plane's world pose.
-    auto object =
-        _sceneObjectPoolService->Get(viewConfig.AssetKey(), model->Position(), model->Rotation(), _layoutParent.Get());
+    auto object = _sceneObjectPoolService->Get(viewConfig.AssetKey(), model->Position(), model->Rotation(),
+                                               _layoutParent.Get());
     auto* layout = object == nullptr ? nullptr : object->GetComponent<AirplaneViewLayout>();
     if (layout == nullptr) {
         if (object != nullptr) {
             _sceneObjectPoolService->TryReturnToPool(object);
         }
-        throw GameException("AirplaneViewConfig '" + viewConfig.name() + "': the template '" + viewConfig.AssetKey() +
-                            "' has no AirplaneViewLayout");
+        throw GameException("AirplaneViewConfig '" + viewConfig.name() + "': the template '" +
+                            viewConfig.AssetKey() + "' gave no AirplaneViewLayout");
     }
 
     auto behaviour = _viewBehaviourFactory->Create<AirplaneViewBehaviour>(model, layout);
@@ -81,7 +93,8 @@ std::shared_ptr<IAirplaneViewModel> AirplaneViewService::CreateView(const Config
     Data data{behaviour, Engine::Ref<SkinItem>(skin), model};
     data.Validate();
     if (skin != nullptr) {
-        skin->transform().SetLocalPositionAndRotation(Engine::Vector3::zero(), Engine::Quaternion::identity());
+        skin->transform().SetLocalPositionAndRotation(Engine::Vector3::zero(),
+                                                      Engine::Quaternion::identity());
     }
     _data.emplace_back(logic, std::move(data));
 

@@ -13,6 +13,7 @@
 #include "foundation/MVVM/Runtime/IViewBehaviourFactory.h"
 #include "game/Scripts/Airplane/IAirplaneViewService.h"
 #include "game/Scripts/Airplane/View/AirplaneViewBehaviour.h"
+#include "game/Scripts/Airplane/View/AirplaneViewSkinPoolItem.h"
 #include "game/Scripts/Airplane/View/IAirplaneViewModel.h"
 #include "game/Scripts/GameLoop/IGameLoopService.h"
 #include "game/Scripts/Pool/ISceneObjectPoolService.h"
@@ -26,13 +27,14 @@ namespace KalvoraGames::Zelvane {
 // AirplaneViewService) each layout takes its plane's interpolated pose. Layouts live under
 // the service's own root object "AirplaneViewService", made under the given parent.
 //
-// The layout template must be cached already. A layout template without an
-// AirplaneViewLayout, or a second view for one logic, throws before anything stays handed
-// out.
+// Both templates must be cached already. A layout template without an AirplaneViewLayout, a
+// skin model without an AirplaneViewSkinPoolItem, or a second view for one logic, throws
+// GameException (ArgumentException for the second view) and leaves nothing handed out.
 class AirplaneViewService final : public IAirplaneViewService {
 public:
-    // The plane's skin as the preprocessor pool hands it out.
-    using SkinItem = Engine::Transform;
+    // The plane's skin as the preprocessor pool hands it out: as its own type, so its
+    // preprocessor (trail clearing) runs on every reuse.
+    using SkinItem = AirplaneViewSkinPoolItem;
 
     struct Data {
         std::shared_ptr<AirplaneViewBehaviour> Behaviour;
@@ -51,7 +53,8 @@ public:
     using Inject = Engine::DI::Deps<Engine::DI::Arg<Engine::Transform*>, ISceneObjectPoolService,
                                     MVVM::IViewBehaviourFactory, IPreprocessorPool, IGameLoopService>;
 
-    AirplaneViewService(Engine::Transform* parent, std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
+    AirplaneViewService(Engine::Transform* parent,
+                        std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
                         std::shared_ptr<MVVM::IViewBehaviourFactory> viewBehaviourFactory,
                         std::shared_ptr<IPreprocessorPool> preprocessorPool,
                         std::shared_ptr<IGameLoopService> gameLoopService);

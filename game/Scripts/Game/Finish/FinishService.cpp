@@ -10,6 +10,7 @@
 #include "foundation/Base/Runtime/Misc/Log.h"
 #include "foundation/Utilities/Tweening/TweenUtility.h"
 #include "game/Scripts/Airplane/Ids/AirplaneConfigs.h"
+#include "game/Scripts/Airplane/View/AirplaneViewSkinPoolItem.h"
 #include "game/Scripts/Game/Finish/FinishViewLayout.h"
 
 namespace KalvoraGames::Zelvane {
@@ -17,8 +18,11 @@ namespace KalvoraGames::Zelvane {
 using KalvoraGames::Base::Log;
 
 FinishService::FinishService(std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
+                             std::shared_ptr<IPreprocessorPool> preprocessorPool,
                              std::shared_ptr<ITrackService> trackService)
-    : _sceneObjectPoolService(std::move(sceneObjectPoolService)), _trackService(std::move(trackService)) {
+    : _sceneObjectPoolService(std::move(sceneObjectPoolService)),
+      _preprocessorPool(std::move(preprocessorPool)),
+      _trackService(std::move(trackService)) {
     auto root = Engine::SceneObject::Create("FinishService");
     _layoutParent = Engine::Ref<Engine::Transform>(&root->transform());
 }
@@ -26,7 +30,8 @@ FinishService::FinishService(std::shared_ptr<ISceneObjectPoolService> sceneObjec
 FinishService::~FinishService() = default;
 
 FinishViewLayout* FinishService::Layout() const {
-    return _trackService == nullptr ? nullptr : dynamic_cast<FinishViewLayout*>(_trackService->FinishViewLayout());
+    return _trackService == nullptr ? nullptr
+                                    : dynamic_cast<FinishViewLayout*>(_trackService->FinishViewLayout());
 }
 
 void FinishService::ShowAirplaneFinish(const std::shared_ptr<IAirplaneLogic>& airplaneLogic) {
@@ -57,8 +62,8 @@ void FinishService::ShowAirplaneFinish(const std::shared_ptr<IAirplaneLogic>& ai
     }
     Engine::Transform* finishPoint = layout->AirplaneFinishPoints[index].Get();
     if (finishPoint == nullptr) {
-        Log::Error("FinishViewLayout.AirplaneFinishPoints[" + std::to_string(index) + "] is missing: no landing flight for " +
-                   pilotName);
+        Log::Error("FinishViewLayout.AirplaneFinishPoints[" + std::to_string(index) +
+                   "] is missing: no landing flight for " + pilotName);
         return;
     }
     const auto* viewConfig = AirplaneConfigs::GetAirplaneViewId(airplaneLogic->ConfigId().ViewId);
@@ -69,7 +74,15 @@ void FinishService::ShowAirplaneFinish(const std::shared_ptr<IAirplaneLogic>& ai
     }
 
     const std::string& key = viewConfig->ModelAssetKey();
-    auto model = _sceneObjectPoolService->Get(key, _layoutParent.Get());
+    // Checked on the template, so a model of the wrong kind is never taken out of the pool.
+    const auto modelTemplate = _sceneObjectPoolService->GetTemplate(key);
+    if (modelTemplate == nullptr || modelTemplate->GetComponent<AirplaneViewSkinPoolItem>() == nullptr) {
+        Log::Error("The model '" + key + "' has no AirplaneViewSkinPoolItem: no landing flight for " +
+                   pilotName);
+        return;
+    }
+    auto* skin = _preprocessorPool->Get<AirplaneViewSkinPoolItem>(key, _layoutParent.Get());
+    auto model = skin->sceneObject().SharedFromThis();
     model->SetName(key + "  " + pilotName);
     auto& modelTransform = model->transform();
     modelTransform.SetPositionAndRotation(position, rotation);
@@ -84,11 +97,12 @@ void FinishService::ShowAirplaneFinish(const std::shared_ptr<IAirplaneLogic>& ai
     auto tween = ::Utilities::Tweening::TweenUtility::DoBezier4(
         [target](const Engine::Vector3& point, const Engine::Vector3& tangent) {
             if (auto* object = target.Get()) {
-                object->transform().SetPositionAndRotation(point,
-                                                           Engine::Quaternion::LookRotation(tangent, Engine::Vector3::up()));
+                object->transform().SetPositionAndRotation(
+                    point, Engine::Quaternion::LookRotation(tangent, Engine::Vector3::up()));
             }
         },
-        [a] { return a; }, [b] { return b; }, [c] { return c; }, [d] { return d; }, layout->AirplaneLandingDuration);
+        [a] { return a; }, [b] { return b; }, [c] { return c; }, [d] { return d; },
+        layout->AirplaneLandingDuration);
     tween->SetEase(Engine::Tweening::Ease::OutSine);
     tween->SetLink(*model);
     Engine::Tweening::TweenTasks::KillOnCancel(tween, _animationCancellation.Token());

@@ -22,7 +22,8 @@ struct GameplayCameraConfig {
         Engine::Vector3 Frequency{5.0f, 5.0f, 5.0f};
         Engine::Vector3 Angles{2.0f, 2.0f, 1.0f};
         // Weight by normalised speed: a straight line from 0 to 1.
-        Engine::AnimationCurve Curve{{Engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f), Engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)}};
+        Engine::AnimationCurve Curve{
+            {Engine::Keyframe(0.0f, 0.0f, 0.0f, 1.0f), Engine::Keyframe(1.0f, 1.0f, 1.0f, 0.0f)}};
 
         void Visit(Engine::FieldVisitor& v);
     };
@@ -31,7 +32,8 @@ struct GameplayCameraConfig {
         Engine::Vector3 Frequency{5.0f, 5.0f, 5.0f};
         Engine::Vector3 Angles{2.0f, 2.0f, 1.0f};
         // Weight by seconds since the hit: from 1 down to 0 over a second.
-        Engine::AnimationCurve Curve{{Engine::Keyframe(0.0f, 1.0f, 0.0f, -2.0f), Engine::Keyframe(1.0f, 0.0f, 0.0f, 0.0f)}};
+        Engine::AnimationCurve Curve{
+            {Engine::Keyframe(0.0f, 1.0f, 0.0f, -2.0f), Engine::Keyframe(1.0f, 0.0f, 0.0f, 0.0f)}};
 
         void Visit(Engine::FieldVisitor& v);
     };

@@ -19,14 +19,16 @@ Engine::Noise2D MakeNoise(float frequency, float amplitude) {
 }  // namespace
 
 // The members are built in declaration order, so the seeds are drawn x, then y, then z.
-GameplayCameraShakeHandler::GameplayCameraShakeHandler(const Engine::Vector3& frequency, const Engine::Vector3& angles)
+GameplayCameraShakeHandler::GameplayCameraShakeHandler(const Engine::Vector3& frequency,
+                                                       const Engine::Vector3& angles)
     : _noiseX(MakeNoise(frequency.x, angles.x)),
       _noiseY(MakeNoise(frequency.y, angles.y)),
       _noiseZ(MakeNoise(frequency.z, angles.z)),
       _creationTime(Engine::WallClock::NowMilliseconds()) {}
 
 Engine::Quaternion GameplayCameraShakeHandler::GetShake() const {
-    const double elapsed = Engine::WallClock::SecondsBetween(_creationTime, Engine::WallClock::NowMilliseconds());
+    const double elapsed =
+        Engine::WallClock::SecondsBetween(_creationTime, Engine::WallClock::NowMilliseconds());
     const auto t = static_cast<float>(std::fmod(elapsed, 2.0 * std::numbers::pi));
     const float u = std::cos(t);
     const float w = std::sin(t);

@@ -67,7 +67,8 @@ void GameplayVirtualCameraController::HandleOnLateUpdate(float deltaTime) {
     const float k = _cameraTarget->CameraOffsetFactor();
     const auto& sr = *_speedReference;
 
-    _interpolationFactor = _interpolationService == nullptr ? 1.0f : _interpolationService->GetInterpolationFactor();
+    _interpolationFactor =
+        _interpolationService == nullptr ? 1.0f : _interpolationService->GetInterpolationFactor();
     const float blend = Clamp01(_interpolationFactor);
     _speed = Lerp(sr.LinearSpeed().Previous(), sr.LinearSpeed().Current(), blend);
     const float speedRange = sr.MaxSpeed() - sr.BaseSpeed();
@@ -90,39 +91,45 @@ void GameplayVirtualCameraController::HandleOnLateUpdate(float deltaTime) {
 
     // Looking ahead past the end of the track holds at its end; an unknown length looks nowhere ahead.
     const double trackLength = _trackService->TrackLength();
-    const double lookAhead = Lerp(_config.AheadOnSplineBasePositionLook, _config.AheadOnSplineMaxPositionLook, ns);
-    const double aheadPercent =
-        trackLength > 0.0 ? _currentOnSplineSample.percent + lookAhead / trackLength : _currentOnSplineSample.percent;
-    _spline->Evaluate(aheadPercent < 0.0 ? 0.0 : (aheadPercent > 1.0 ? 1.0 : aheadPercent), _aheadOnSplineSample);
+    const double lookAhead =
+        Lerp(_config.AheadOnSplineBasePositionLook, _config.AheadOnSplineMaxPositionLook, ns);
+    const double aheadPercent = trackLength > 0.0 ? _currentOnSplineSample.percent + lookAhead / trackLength
+                                                  : _currentOnSplineSample.percent;
+    _spline->Evaluate(aheadPercent < 0.0 ? 0.0 : (aheadPercent > 1.0 ? 1.0 : aheadPercent),
+                      _aheadOnSplineSample);
 
     // From the camera's offset point (without the height) to the look-ahead point, shifted
     // sideways by the target's offset from the centre line.
     const Engine::Vector3 look = ((targetPosition - _currentOnSplineSample.position) +
                                   (_aheadOnSplineSample.position - (targetPosition + _speedOffset)))
                                      .normalized();
-    Engine::Quaternion rotation =
-        Engine::Quaternion::LookRotation(Engine::Vector3::Slerp(_worldSpeedDirection, look, Clamp01(k)), _cameraUp);
+    Engine::Quaternion rotation = Engine::Quaternion::LookRotation(
+        Engine::Vector3::Slerp(_worldSpeedDirection, look, Clamp01(k)), _cameraUp);
     if (_config.NeedJumpFix) {
         const Engine::Quaternion from = _rotationTmp.value_or(rotation);
-        _rotationTmp = Engine::Quaternion::Slerp(from, rotation, Clamp01(_config.JumpFixLerpSpeedFactor * deltaTime));
+        _rotationTmp =
+            Engine::Quaternion::Slerp(from, rotation, Clamp01(_config.JumpFixLerpSpeedFactor * deltaTime));
         rotation = *_rotationTmp;
     }
 
     const Engine::Quaternion speedShake =
-        _config.Shake.IsEnabled ? Engine::Quaternion::Slerp(Engine::Quaternion::identity(), _cameraSpeedShake.GetShake(),
-                                                            _config.Shake.Curve.Evaluate(ns))
-                                : Engine::Quaternion::identity();
-    const Engine::Quaternion hitShake =
-        _config.Hit.IsEnabled
-            ? Engine::Quaternion::Slerp(Engine::Quaternion::identity(), _cameraHitShake.GetShake(), _hitShakeFactor)
+        _config.Shake.IsEnabled
+            ? Engine::Quaternion::Slerp(Engine::Quaternion::identity(), _cameraSpeedShake.GetShake(),
+                                        _config.Shake.Curve.Evaluate(ns))
             : Engine::Quaternion::identity();
+    const Engine::Quaternion hitShake =
+        _config.Hit.IsEnabled ? Engine::Quaternion::Slerp(Engine::Quaternion::identity(),
+                                                          _cameraHitShake.GetShake(), _hitShakeFactor)
+                              : Engine::Quaternion::identity();
     cameraTransform.SetRotation(hitShake * speedShake * rotation);
 
     // Prepared for the next step.
     _trackUp = Engine::Vector3::Slerp(_trackUp, _currentOnSplineSample.up,
                                       Clamp01(_config.TrackNormalLerpSpeedFactor * deltaTime));
-    const float upTarget = _trackService->IsCameraTrackNormalZone(_currentOnSplineSample.percent) ? 1.0f : 0.0f;
-    _cameraUpLerpTime = Lerp(_cameraUpLerpTime, upTarget, Clamp01(_config.CameraUpLerpSpeedFactor * deltaTime));
+    const float upTarget =
+        _trackService->IsCameraTrackNormalZone(_currentOnSplineSample.percent) ? 1.0f : 0.0f;
+    _cameraUpLerpTime =
+        Lerp(_cameraUpLerpTime, upTarget, Clamp01(_config.CameraUpLerpSpeedFactor * deltaTime));
     _hitTime += deltaTime;
     _hitShakeFactor = _config.Hit.Curve.Evaluate(_hitTime);
 

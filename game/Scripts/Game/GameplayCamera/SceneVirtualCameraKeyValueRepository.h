@@ -29,7 +29,9 @@ public:
 
     // Authoring from code (tests, scene builders); only before the first GetCamerasMap.
     void SetCameras(std::vector<CameraKvp> cameras) { _camerasCollection = std::move(cameras); }
-    void SetVirtualCameraBrain(Engine::CameraBrain* brain) { _virtualCameraBrain = Engine::Ref<Engine::CameraBrain>(brain); }
+    void SetVirtualCameraBrain(Engine::CameraBrain* brain) {
+        _virtualCameraBrain = Engine::Ref<Engine::CameraBrain>(brain);
+    }
 
     void Visit(Engine::FieldVisitor& v) override;
 

@@ -6,7 +6,8 @@
 
 namespace KalvoraGames::Zelvane {
 
-VirtualCameraService::VirtualCameraService(std::shared_ptr<IVirtualCameraKeyValueRepository> camerasRepository)
+VirtualCameraService::VirtualCameraService(
+    std::shared_ptr<IVirtualCameraKeyValueRepository> camerasRepository)
     : _camerasRepository(std::move(camerasRepository)) {
     if (auto* brain = _camerasRepository->GetVirtualCameraBrain()) {
         _cameraLinearTransitionTime = brain->defaultBlendTime();

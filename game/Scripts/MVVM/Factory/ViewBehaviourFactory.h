@@ -38,19 +38,21 @@ public:
     // The instance is checked to be a TViewBehaviour before it is constructed.
     template <class TViewBehaviour>
     std::shared_ptr<TViewBehaviour> Create(std::type_index behaviourType,
-                                           std::shared_ptr<MVVM::IViewModel> viewModel, MVVM::ViewLayout* layout) {
+                                           std::shared_ptr<MVVM::IViewModel> viewModel,
+                                           MVVM::ViewLayout* layout) {
         auto instance = Container().template InstantiateAs<MVVM::IViewBehaviour>(behaviourType);
         auto typed = std::dynamic_pointer_cast<TViewBehaviour>(instance);
         if (typed == nullptr) {
-            throw Engine::InvalidOperationException("Unable to cast object of type '" +
-                                                    Engine::DI::TypeRegistry::NameOf(behaviourType) +
-                                                    "' to type '" + Engine::TypeName<TViewBehaviour>() + "'.");
+            throw Engine::InvalidOperationException(
+                "Unable to cast object of type '" + Engine::DI::TypeRegistry::NameOf(behaviourType) +
+                "' to type '" + Engine::TypeName<TViewBehaviour>() + "'.");
         }
         typed->Construct(this, _viewLayoutFactory.get(), std::move(viewModel), layout);
         return typed;
     }
     template <class TViewBehaviour>
-    std::shared_ptr<TViewBehaviour> Create(std::shared_ptr<MVVM::IViewModel> viewModel, MVVM::ViewLayout* layout) {
+    std::shared_ptr<TViewBehaviour> Create(std::shared_ptr<MVVM::IViewModel> viewModel,
+                                           MVVM::ViewLayout* layout) {
         return Create<TViewBehaviour>(typeid(TViewBehaviour), std::move(viewModel), layout);
     }
 

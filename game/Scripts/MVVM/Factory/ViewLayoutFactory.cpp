@@ -62,12 +62,16 @@ void ViewLayoutFactory::Release(MVVM::ViewLayout* layout) {
     }
     const auto result = _pool->TryReturnToPool(object);
     if (result != Pooling::EReturnToPoolResult::Ok) {
-        Log::Warning(
-            fmt::format("{0}.{1} \"{2}\" result: {3}", "ViewLayoutFactory", "Release", object->name(), ResultName(result)));
+        Log::Warning(fmt::format("{0}.{1} \"{2}\" result: {3}", "ViewLayoutFactory", "Release",
+                                 object->name(), ResultName(result)));
     }
 }
 
 void ViewLayoutFactory::Dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
     if (_pool != nullptr) {
         _pool->Dispose();
     }

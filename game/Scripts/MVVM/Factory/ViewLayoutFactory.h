@@ -25,7 +25,8 @@ public:
     using Pool = Pooling::IPool<Engine::SceneObject>;
     using Inject = Engine::DI::Deps<Pool, Core::IApplicationService>;
 
-    ViewLayoutFactory(std::shared_ptr<Pool> pool, std::shared_ptr<Core::IApplicationService> applicationService);
+    ViewLayoutFactory(std::shared_ptr<Pool> pool,
+                      std::shared_ptr<Core::IApplicationService> applicationService);
 
     Engine::Task<MVVM::ViewLayout*> Get(std::string key) override;
     // The object's T component; fails (object returned) when it has none.
@@ -42,15 +43,19 @@ public:
     // A null or destroyed layout is reported (not while quitting); a layout the pool does
     // not own is refused with a warning.
     void Release(MVVM::ViewLayout* layout) override;
-    // Disposes the pool.
+    // Disposes the pool (its idle objects are destroyed and it refuses further use); a second
+    // call does nothing. A factory over a pool that outlives its scope must therefore not be
+    // disposed with that scope.
     void Dispose() override;
 
 private:
     // Returns the object to the pool, then throws GameException naming it.
-    [[noreturn]] static void ThrowMissingLayout(Pool& pool, const std::shared_ptr<Engine::SceneObject>& object);
+    [[noreturn]] static void ThrowMissingLayout(Pool& pool,
+                                                const std::shared_ptr<Engine::SceneObject>& object);
 
     std::shared_ptr<Pool> _pool;
     std::shared_ptr<Core::IApplicationService> _applicationService;
+    bool _disposed = false;
 };
 
 }  // namespace KalvoraGames::Zelvane

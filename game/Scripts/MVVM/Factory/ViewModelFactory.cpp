@@ -11,8 +11,9 @@ std::shared_ptr<MVVM::IViewModel> ViewModelFactory::Get(std::type_index viewMode
 std::shared_ptr<Engine::DI::Container> ViewModelFactory::CurrentContainer(std::type_index viewModelType) {
     auto container = Core::SceneContainerLinked::CurrentContainer();
     if (container == nullptr) {
-        throw Engine::InvalidOperationException("ViewModelFactory: no scene container is running to create '" +
-                                                Engine::DI::TypeRegistry::NameOf(viewModelType) + "'");
+        throw Engine::InvalidOperationException(
+            "ViewModelFactory: no scene container is running to create '" +
+            Engine::DI::TypeRegistry::NameOf(viewModelType) + "'");
     }
     return container;
 }

@@ -18,10 +18,9 @@ Engine::Vector3 Ratio(const Engine::Vector3& value, const Engine::Vector3& origi
 
 }  // namespace
 
-ObstaclePhysicsController::ObstaclePhysicsController(std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
-                                                     ObstaclePhysicsLayout& layout,
-                                                     std::shared_ptr<const ITransformReference> transformReference,
-                                                     bool atReferencePose)
+ObstaclePhysicsController::ObstaclePhysicsController(
+    std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService, ObstaclePhysicsLayout& layout,
+    std::shared_ptr<const ITransformReference> transformReference, bool atReferencePose)
     : _sceneObjectPoolService(std::move(sceneObjectPoolService)),
       _layout(&layout),
       _transformReference(std::move(transformReference)),

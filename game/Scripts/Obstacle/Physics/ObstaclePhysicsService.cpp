@@ -10,16 +10,18 @@ namespace KalvoraGames::Zelvane {
 
 using KalvoraGames::Base::Log;
 
-ObstaclePhysicsService::ObstaclePhysicsService(Engine::Transform* parent,
-                                               std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
-                                               std::shared_ptr<IGameLoopService> gameLoopService)
-    : _sceneObjectPoolService(std::move(sceneObjectPoolService)), _gameLoopService(std::move(gameLoopService)) {
+ObstaclePhysicsService::ObstaclePhysicsService(
+    Engine::Transform* parent, std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
+    std::shared_ptr<IGameLoopService> gameLoopService)
+    : _sceneObjectPoolService(std::move(sceneObjectPoolService)),
+      _gameLoopService(std::move(gameLoopService)) {
     auto root = Engine::SceneObject::Create("ObstaclePhysicsService");
     root->transform().SetParent(parent, true);
     _layoutParent = Engine::Ref<Engine::SceneObject>(root);
     if (_gameLoopService != nullptr) {
-        _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(
-            IGameLoopService::EOrderName::ObstacleService, [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+        _fixedUpdateHandler =
+            _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::ObstacleService,
+                                             [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
     }
 }
 
@@ -28,7 +30,8 @@ ObstaclePhysicsService::~ObstaclePhysicsService() {
 }
 
 std::shared_ptr<IObstaclePhysicsController> ObstaclePhysicsService::CreateController(
-    const ConfigTables::ObstaclePhysicsConfig& config, std::shared_ptr<const ITransformReference> transformReference) {
+    const ConfigTables::ObstaclePhysicsConfig& config,
+    std::shared_ptr<const ITransformReference> transformReference) {
     auto* layout = _sceneObjectPoolService->Get<ObstaclePhysicsLayout>(config.AssetKey(), nullptr);
     if (layout == nullptr) {
         throw Engine::InvalidOperationException("Obstacle physics template '" + config.AssetKey() +
@@ -53,7 +56,8 @@ std::shared_ptr<IObstaclePhysicsController> ObstaclePhysicsService::CreateContro
     return controller;
 }
 
-void ObstaclePhysicsService::DisposeController(const std::shared_ptr<IObstaclePhysicsController>& controller) {
+void ObstaclePhysicsService::DisposeController(
+    const std::shared_ptr<IObstaclePhysicsController>& controller) {
     if (controller == nullptr) {
         return;
     }

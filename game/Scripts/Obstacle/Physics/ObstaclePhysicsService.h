@@ -25,7 +25,8 @@ public:
     using Inject =
         Engine::DI::Deps<Engine::DI::Arg<Engine::Transform*>, ISceneObjectPoolService, IGameLoopService>;
 
-    ObstaclePhysicsService(Engine::Transform* parent, std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
+    ObstaclePhysicsService(Engine::Transform* parent,
+                           std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
                            std::shared_ptr<IGameLoopService> gameLoopService);
     ~ObstaclePhysicsService() override;
 
@@ -36,13 +37,16 @@ public:
         std::shared_ptr<const ITransformReference> transformReference) override;
     // Leaves the layout where it is, name and parent unchanged.
     std::shared_ptr<IObstaclePhysicsController> CreateController(
-        ObstaclePhysicsLayout& layout, std::shared_ptr<const ITransformReference> transformReference) override;
+        ObstaclePhysicsLayout& layout,
+        std::shared_ptr<const ITransformReference> transformReference) override;
     // Asserts that the controller is this service's, and disposes it either way.
     void DisposeController(const std::shared_ptr<IObstaclePhysicsController>& controller) override;
     // Disposes every controller, leaves the loop and destroys the root; once.
     void Dispose() override;
 
-    const std::vector<std::shared_ptr<IObstaclePhysicsController>>& Controllers() const { return _controllers; }
+    const std::vector<std::shared_ptr<IObstaclePhysicsController>>& Controllers() const {
+        return _controllers;
+    }
     Engine::SceneObject* Root() const { return _layoutParent.Get(); }
 
 private:

@@ -15,7 +15,8 @@ class ObstacleViewLayout;
 class IObstacleViewService : public virtual KalvoraGames::IDisposable {
 public:
     // A view over a layout taken from the pool by the row's asset key.
-    virtual void LogicCreated(const std::shared_ptr<ObstacleLogic>& logic, const ConfigTables::ObstacleViewConfig& config,
+    virtual void LogicCreated(const std::shared_ptr<ObstacleLogic>& logic,
+                              const ConfigTables::ObstacleViewConfig& config,
                               std::shared_ptr<const ITransformReference> transformReference) = 0;
     // A view over a layout placed in the level.
     virtual void LogicCreated(const std::shared_ptr<ObstacleLogic>& logic, ObstacleViewLayout& layout,

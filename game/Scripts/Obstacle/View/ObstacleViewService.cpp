@@ -43,7 +43,8 @@ void ObstacleViewService::LogicCreated(const std::shared_ptr<ObstacleLogic>& log
     behaviour->InitLayout(parent, transformReference->Scale());
 }
 
-void ObstacleViewService::LogicCreated(const std::shared_ptr<ObstacleLogic>& logic, ObstacleViewLayout& layout,
+void ObstacleViewService::LogicCreated(const std::shared_ptr<ObstacleLogic>& logic,
+                                       ObstacleViewLayout& layout,
                                        std::shared_ptr<const ITransformReference> transformReference) {
     CreateBehaviour(logic, std::make_shared<ObstacleViewModel>(std::move(transformReference)), layout);
 }

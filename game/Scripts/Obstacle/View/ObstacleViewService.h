@@ -29,14 +29,16 @@ public:
     using Inject = Engine::DI::Deps<Engine::DI::Arg<Engine::Transform*>, ISceneObjectPoolService,
                                     MVVM::IViewBehaviourFactory, IGameLoopService>;
 
-    ObstacleViewService(Engine::Transform* parent, std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
+    ObstacleViewService(Engine::Transform* parent,
+                        std::shared_ptr<ISceneObjectPoolService> sceneObjectPoolService,
                         std::shared_ptr<MVVM::IViewBehaviourFactory> viewBehaviourFactory,
                         std::shared_ptr<IGameLoopService> gameLoopService);
     ~ObstacleViewService() override;
 
     // The layout comes from the pool at the pose's world position and rotation, under the
     // root, named after its template and scaled by the pose.
-    void LogicCreated(const std::shared_ptr<ObstacleLogic>& logic, const ConfigTables::ObstacleViewConfig& config,
+    void LogicCreated(const std::shared_ptr<ObstacleLogic>& logic,
+                      const ConfigTables::ObstacleViewConfig& config,
                       std::shared_ptr<const ITransformReference> transformReference) override;
     // The placed layout keeps its parent, name and scale.
     void LogicCreated(const std::shared_ptr<ObstacleLogic>& logic, ObstacleViewLayout& layout,
@@ -60,7 +62,8 @@ private:
     std::shared_ptr<MVVM::IViewBehaviourFactory> _viewBehaviourFactory;
     std::shared_ptr<IGameLoopService> _gameLoopService;
     // Keyed by logic; kept in creation order so views move in a fixed order.
-    std::vector<std::pair<std::shared_ptr<ObstacleLogic>, std::shared_ptr<ObstacleViewBehaviour>>> _viewBehaviours;
+    std::vector<std::pair<std::shared_ptr<ObstacleLogic>, std::shared_ptr<ObstacleViewBehaviour>>>
+        _viewBehaviours;
     IGameLoopService::Handler _updateHandler;
     Engine::Ref<Engine::SceneObject> _layoutParent;
     EState _state = EState::NotInited;

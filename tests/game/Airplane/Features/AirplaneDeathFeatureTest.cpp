@@ -19,9 +19,9 @@
 namespace {
 
 namespace Z = KalvoraGames::Zelvane;
-using Z::Death::AirplaneDeathFeature;
-using Z::EVirtualCameraKey;
 using ViewsTestRig::FakeLogic;
+using Z::EVirtualCameraKey;
+using Z::Death::AirplaneDeathFeature;
 
 class FakeCameras final : public Z::IVirtualCameraService {
 public:
@@ -83,7 +83,8 @@ protected:
     std::shared_ptr<FakeLogic> plane = FakeLogic::Make("player", true);
 };
 
-TEST_F(AirplaneDeathFeatureTest, ABotsDeathSpawnsFiveScaledExplosionsAroundItAndClearsThemAfterAQuarterSecond) {
+TEST_F(AirplaneDeathFeatureTest,
+       ABotsDeathSpawnsFiveScaledExplosionsAroundItAndClearsThemAfterAQuarterSecond) {
     Initialize();
     const float start = Engine::Time::time();
     auto death = feature->BotDeathProcess(plane);
@@ -122,7 +123,8 @@ TEST_F(AirplaneDeathFeatureTest, APlayersDeathMovesTheDeathCameraAndPausesASecon
         deathCamera->transform().SetPosition(Engine::Vector3::zero());
         const float start = Engine::Time::time();
         auto death = feature->UserDeathProcess(plane);
-        const Engine::Vector3 expected = withDeathCamera ? Engine::Vector3{1.0f, 12.0f, 3.0f} : Engine::Vector3::zero();
+        const Engine::Vector3 expected =
+            withDeathCamera ? Engine::Vector3{1.0f, 12.0f, 3.0f} : Engine::Vector3::zero();
         EXPECT_EQ(deathCamera->transform().position(), expected);
         EXPECT_TRUE(deathCamera->enabled());
 

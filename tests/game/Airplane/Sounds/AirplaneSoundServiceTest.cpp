@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DI/Container.h"
 #include "game/Scripts/GameException.h"
 #include "tests/game/Airplane/View/ViewsTestRig.h"
 #include "tests/support/TestEngine.h"
@@ -36,7 +37,9 @@ public:
     }
     void Play() override { ++plays; }
     void Stop() override {}
-    void SetFloat(const Audio::AudioPropertyID& id, float value) override { parameters.emplace_back(id.ToString(), value); }
+    void SetFloat(const Audio::AudioPropertyID& id, float value) override {
+        parameters.emplace_back(id.ToString(), value);
+    }
     void Dispose() override { ++disposals; }
 };
 
@@ -49,7 +52,8 @@ public:
     Engine::Vector3 listenerPosition;
     std::vector<std::string> oneShots;
 
-    void SetListenerLocation(const Engine::Vector3& position, const Engine::Quaternion&, const Engine::Vector3&) override {
+    void SetListenerLocation(const Engine::Vector3& position, const Engine::Quaternion&,
+                             const Engine::Vector3&) override {
         ++listenerMoves;
         listenerPosition = position;
     }
@@ -73,7 +77,8 @@ public:
 class AirplaneSoundServiceTest : public ::testing::Test {
 protected:
     AirplaneSoundServiceTest() {
-        config->AirplaneEngineSamplesDict.emplace(Z::AirplaneViewConfigId("jet"), Audio::AudioEventID("event:/jet/jet_engine"));
+        config->AirplaneEngineSamplesDict.emplace(Z::AirplaneViewConfigId("jet"),
+                                                  Audio::AudioEventID("event:/jet/jet_engine"));
     }
 
     std::shared_ptr<Z::IAirplaneSoundController> Create(const std::shared_ptr<FakeLogic>& logic) {
@@ -91,7 +96,8 @@ protected:
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<ViewsTestRig::FakeGameLoop> gameLoop = std::make_shared<ViewsTestRig::FakeGameLoop>();
     std::shared_ptr<Z::AirplaneSoundsConfig> config = std::make_shared<Z::AirplaneSoundsConfig>();
-    std::shared_ptr<Z::AirplaneSoundService> service = std::make_shared<Z::AirplaneSoundService>(audio, gameLoop, config);
+    std::shared_ptr<Z::AirplaneSoundService> service =
+        std::make_shared<Z::AirplaneSoundService>(audio, gameLoop, config);
     std::shared_ptr<Z::TransformReference> raw = std::make_shared<Z::TransformReference>(
         Engine::Vector3{1.0f, 2.0f, 3.0f}, Engine::Quaternion::identity(), Engine::Vector3::one());
 };
@@ -108,7 +114,8 @@ TEST_F(AirplaneSoundServiceTest, ABotsEngineFollowsItsSimulatedPoseAndAlwaysSend
     gameLoop->RunUpdate(0.016f);
     EXPECT_EQ(handler.position, (Engine::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(handler.velocity, (Engine::Vector3{0.0f, 0.0f, 20.0f}));
-    EXPECT_EQ(handler.parameters, (std::vector<std::pair<std::string, float>>{{"speed", 1.0f}, {"speed", 1.0f}}));
+    EXPECT_EQ(handler.parameters,
+              (std::vector<std::pair<std::string, float>>{{"speed", 1.0f}, {"speed", 1.0f}}));
     EXPECT_EQ(audio->listenerMoves, 0);
 }
 
@@ -165,6 +172,17 @@ TEST_F(AirplaneSoundServiceTest, SoundsStopOnceAndDisposeEndsTheFrameWork) {
     EXPECT_EQ(audio->handlers[1]->disposals, 1);
     EXPECT_FALSE(gameLoop->HasUpdate(Z::IGameLoopService::EOrderName::AirplaneSoundService));
     EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(AirplaneSoundServiceTest, TheContainerFactoryBuildsTheServiceFromTheLevelsBindings) {
+    auto container = std::make_shared<Engine::DI::Container>();
+    container->Bind<Audio::IAudioService>().FromInstance(audio);
+    container->Bind<Z::IGameLoopService>().FromInstance(gameLoop);
+    container->Bind<Z::AirplaneSoundsConfig>().FromInstance(config);
+    container->BindFactory<Z::AirplaneSoundService>();
+    auto built = container->Resolve<Z::AirplaneSoundService::Factory>()->Create();
+    ASSERT_NE(built, nullptr);
+    built->Dispose();
 }
 
 TEST_F(AirplaneSoundServiceTest, HitAndExplosionAreOneShotsAtThePlane) {

@@ -6,6 +6,7 @@
 #include "engine/Scene/ObjectOperations.h"
 #include "game/Scripts/Airplane/View/AirplaneViewLayout.h"
 #include "game/Scripts/Airplane/View/AirplaneViewModel.h"
+#include "game/Scripts/Airplane/View/AirplaneViewSkinPoolItem.h"
 #include "game/Scripts/GameException.h"
 #include "game/Scripts/MVVM/Factory/ViewBehaviourFactory.h"
 #include "game/Scripts/MVVM/Factory/ViewLayoutFactory.h"
@@ -24,13 +25,33 @@ using Z::AirplaneViewService;
 
 constexpr float kEpsilon = 1e-4f;
 
+// Stands in for the game's skin preprocessor: clears the skin's trails on every hand-out.
+class TrailClearing final : public Z::IPoolItemPreprocessor<Z::AirplaneViewSkinPoolItem> {
+public:
+    int runs = 0;
+    Engine::Task<> PreprocessAsync(Z::AirplaneViewSkinPoolItem* item) override {
+        Preprocess(item);
+        return Engine::Task<>::CompletedTask();
+    }
+    void Preprocess(Z::AirplaneViewSkinPoolItem* item) override {
+        ++runs;
+        for (const auto& trail : item->TrailRenderers) {
+            trail->Clear();
+        }
+    }
+};
+
 class AirplaneViewServiceTest : public ::testing::Test {
 protected:
     AirplaneViewServiceTest() {
         world.AddTemplate("PlaneLayout").AddComponent<AirplaneViewLayout>();
-        world.AddTemplate("JetModel");
+        auto& skin = world.AddTemplate("JetModel");
+        auto* trail =
+            Engine::SceneObject::Create("Trail", &skin.transform())->AddComponent<Engine::TrailRenderer>();
+        skin.AddComponent<Z::AirplaneViewSkinPoolItem>()->TrailRenderers.emplace_back(trail);
         world.AddTemplate("Bare");
         world.Cache({"PlaneLayout", "JetModel", "Bare"});
+        aggregator->AddPreprocessor<Z::AirplaneViewSkinPoolItem>(trailClearing);
     }
 
     const ConfigTables::AirplaneViewConfig& Row(const char* name = "jet") {
@@ -42,17 +63,22 @@ protected:
     }
 
     Testing::TestEngine engine;
-    ConfigTestDatabase::Scope config{{{"AirplaneViewConfig",
-                                       {{{"name", "jet"}, {"AssetKey", "PlaneLayout"}, {"ModelAssetKey", "JetModel"}},
-                                        {{"name", "bare"}, {"AssetKey", "Bare"}, {"ModelAssetKey", "JetModel"}}}}}};
+    ConfigTestDatabase::Scope config{
+        {{"AirplaneViewConfig",
+          {{{"name", "jet"}, {"AssetKey", "PlaneLayout"}, {"ModelAssetKey", "JetModel"}},
+           {{"name", "bare"}, {"AssetKey", "Bare"}, {"ModelAssetKey", "JetModel"}},
+           {{"name", "plain"}, {"AssetKey", "PlaneLayout"}, {"ModelAssetKey", "Bare"}}}}}};
     ViewsTestRig::WorldPool world;
     std::shared_ptr<Engine::DI::Container> container = std::make_shared<Engine::DI::Container>();
     std::shared_ptr<Z::ViewLayoutFactory> layoutFactory = std::make_shared<Z::ViewLayoutFactory>(
         world.pool, std::make_shared<ViewsTestRig::FakeApplicationService>());
     std::shared_ptr<Z::ViewBehaviourFactory> behaviourFactory =
         std::make_shared<Z::ViewBehaviourFactory>(layoutFactory, *container);
+    std::shared_ptr<TrailClearing> trailClearing = std::make_shared<TrailClearing>();
+    std::shared_ptr<Z::TypedPreprocessorsAggregator> aggregator =
+        std::make_shared<Z::TypedPreprocessorsAggregator>();
     std::shared_ptr<Z::PreprocessorPool> preprocessorPool =
-        std::make_shared<Z::PreprocessorPool>(world.service, std::make_shared<Z::TypedPreprocessorsAggregator>());
+        std::make_shared<Z::PreprocessorPool>(world.service, aggregator);
     std::shared_ptr<ViewsTestRig::FakeGameLoop> gameLoop = std::make_shared<ViewsTestRig::FakeGameLoop>();
     std::shared_ptr<Engine::SceneObject> airplaneRoot = Engine::SceneObject::Create("AirplaneService");
     std::shared_ptr<AirplaneViewService> service = std::make_shared<AirplaneViewService>(
@@ -117,9 +143,27 @@ TEST_F(AirplaneViewServiceTest, ARefusedViewLeavesNothingHandedOut) {
     EXPECT_THROW(service->CreateView(Row(), plane, "Ace"), Engine::ArgumentException);
     EXPECT_EQ(world.HandedOut("PlaneLayout"), 1);
 
-    EXPECT_THROW(service->CreateView(Row("bare"), FakeLogic::Make("b"), "b"), Z::GameException);
-    EXPECT_EQ(world.HandedOut("Bare"), 0);
-    EXPECT_EQ(world.HandedOut("JetModel"), 1);
+    for (const char* row : {"bare", "plain"}) {
+        SCOPED_TRACE(row);
+        EXPECT_THROW(service->CreateView(Row(row), FakeLogic::Make("b"), "b"), Z::GameException);
+        EXPECT_EQ(world.HandedOut("Bare"), 0);
+        EXPECT_EQ(world.HandedOut("PlaneLayout"), 1);
+        EXPECT_EQ(world.HandedOut("JetModel"), 1);
+    }
+}
+
+TEST_F(AirplaneViewServiceTest, AReusedSkinIsFetchedAsASkinSoItsTrailIsCleared) {
+    service->CreateView(Row(), plane, "Ace");
+    auto& skin = LayoutOf(0)->transform().GetChild(0);
+    auto* trail = skin.sceneObject().GetComponent<Z::AirplaneViewSkinPoolItem>()->TrailRenderers[0].Get();
+    trail->AddPosition({0.0f, 0.0f, 1.0f});
+    trail->AddPosition({0.0f, 0.0f, 2.0f});
+    service->LogicDisposed(plane);
+
+    service->CreateView(Row(), FakeLogic::Make("Next"), "Next");
+    EXPECT_EQ(&LayoutOf(0)->transform().GetChild(0), &skin);  // the same skin again
+    EXPECT_EQ(trailClearing->runs, 2);
+    EXPECT_EQ(trail->positionCount(), 0);
 }
 
 TEST_F(AirplaneViewServiceTest, DisposeTearsDownEveryViewLeavesTheLoopAndDestroysTheRoot) {
@@ -134,6 +178,20 @@ TEST_F(AirplaneViewServiceTest, DisposeTearsDownEveryViewLeavesTheLoopAndDestroy
     EXPECT_FALSE(gameLoop->HasUpdate(Z::IGameLoopService::EOrderName::AirplaneViewService));
     EXPECT_EQ(Engine::SceneObject::Find("AirplaneViewService"), nullptr);
     EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(AirplaneViewServiceTest, TheContainerFactoryBuildsTheServiceUnderTheGivenParent) {
+    container->Bind<Z::ISceneObjectPoolService>().FromInstance(world.service);
+    container->Bind<KalvoraGames::MVVM::IViewBehaviourFactory>().FromInstance(behaviourFactory);
+    container->Bind<Z::IPreprocessorPool>().FromInstance(preprocessorPool);
+    container->Bind<Z::IGameLoopService>().FromInstance(gameLoop);
+    container->BindFactory<AirplaneViewService, Engine::Transform*>();
+
+    auto other = Engine::SceneObject::Create("Other root");
+    auto built = container->Resolve<AirplaneViewService::Factory>()->Create(&other->transform());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->LayoutParent()->parent(), &other->transform());
+    built->Dispose();
 }
 
 TEST(AirplaneViewModelTest, WithoutALogicTheModelIsFarAwayAndUnturned) {

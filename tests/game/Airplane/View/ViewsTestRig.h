@@ -18,8 +18,8 @@
 #include "game/Scripts/GameLoop/GameLoopHandler.h"
 #include "game/Scripts/GameLoop/IGameLoopService.h"
 #include "game/Scripts/Pool/SceneObjectPoolService.h"
-#include "game/Scripts/TransformReference/TransformReference.h"
 #include "game/Scripts/Track/ITrackService.h"
+#include "game/Scripts/TransformReference/TransformReference.h"
 
 // Small stand-ins for the race around the views, sounds, cameras and death features.
 namespace ViewsTestRig {
@@ -36,7 +36,8 @@ struct WorldPool {
     std::shared_ptr<Engine::SceneObject> holder = MakeHolder();
     std::shared_ptr<KalvoraGames::Pooling::SceneObjectsPool> pool =
         std::make_shared<KalvoraGames::Pooling::SceneObjectsPool>(
-            std::make_shared<KalvoraGames::Pooling::DictionaryPrototypeProvider<Engine::SceneObject>>(templates),
+            std::make_shared<KalvoraGames::Pooling::DictionaryPrototypeProvider<Engine::SceneObject>>(
+                templates),
             std::make_shared<KalvoraGames::Pooling::DefaultSceneObjectFactory>(), stash->transform());
     std::shared_ptr<Z::SceneObjectPoolService> service = std::make_shared<Z::SceneObjectPoolService>(pool);
 
@@ -49,7 +50,9 @@ struct WorldPool {
     // Caches the templates so the synchronous gets work.
     void Cache(std::vector<std::string> keys) { pool->CacheAssetPrototypesAsync(std::move(keys)).Forget(); }
     int Idle(const std::string& key) const { return Count(pool->PoolInfo().AvailableObjectsStatistic, key); }
-    int HandedOut(const std::string& key) const { return Count(pool->PoolInfo().TrackedObjectsStatistic, key); }
+    int HandedOut(const std::string& key) const {
+        return Count(pool->PoolInfo().TrackedObjectsStatistic, key);
+    }
 
 private:
     static std::shared_ptr<Engine::SceneObject> MakeHolder() {
@@ -141,7 +144,9 @@ public:
     std::shared_ptr<const Z::BotConfig> botConfig;
     std::weak_ptr<Z::IAirplaneLogic> airplane;
 
-    std::shared_ptr<Z::IMovementModifiersAffector> MovementModifiersAffector() const override { return nullptr; }
+    std::shared_ptr<Z::IMovementModifiersAffector> MovementModifiersAffector() const override {
+        return nullptr;
+    }
     std::shared_ptr<Z::IAirplaneLogic> CurrentAirplane() const override { return airplane.lock(); }
     std::shared_ptr<Z::IAirplaneService> AirplaneService() const override { return nullptr; }
     void InitializeFlight(std::shared_ptr<Z::IAirplaneLogic>, std::shared_ptr<Z::ITrackService>,
@@ -208,7 +213,9 @@ public:
     float SoftBorderThickness() const override { return 0.0f; }
     float SoftBorderLerpFactor() const override { return 0.0f; }
     Engine::Component* FinishViewLayout() const override { return finishLayout; }
-    std::vector<Z::StartPointData> GenerateMovementStartTrackPoints(int, float, Engine::Vector2) override { return {}; }
+    std::vector<Z::StartPointData> GenerateMovementStartTrackPoints(int, float, Engine::Vector2) override {
+        return {};
+    }
     void SetStartPoints(const std::vector<Z::StartPointData>&) override {}
     const std::vector<Z::StartPointData>& GetMovementStartPoints() const override { return _startPoints; }
     Engine::Vector3 GetPlayerMovementStartPoint() const override { return {}; }
@@ -223,7 +230,8 @@ public:
         }
         return false;
     }
-    bool TryGetInsideAccelerationZone(double, const Z::AccelerationZoneSerializedTableConfig*& zone) const override {
+    bool TryGetInsideAccelerationZone(double,
+                                      const Z::AccelerationZoneSerializedTableConfig*& zone) const override {
         zone = nullptr;
         return false;
     }

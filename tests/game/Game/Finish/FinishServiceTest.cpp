@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene/ObjectOperations.h"
+#include "game/Scripts/Airplane/View/AirplaneViewSkinPoolItem.h"
 #include "game/Scripts/Game/Finish/FinishViewLayout.h"
+#include "game/Scripts/Pool/PreprocessorPool/PreprocessorPool.h"
+#include "game/Scripts/Pool/PreprocessorPool/TypedPreprocessorsAggregator.h"
 #include "tests/game/Airplane/View/ViewsTestRig.h"
 #include "tests/game/Config/ConfigTestDatabase.h"
 #include "tests/support/TestEngine.h"
@@ -19,8 +22,9 @@ constexpr float kEpsilon = 1e-3f;
 class FinishServiceTest : public ::testing::Test {
 protected:
     FinishServiceTest() {
-        world.AddTemplate("JetModel");
-        world.Cache({"JetModel"});
+        world.AddTemplate("JetModel").AddComponent<KalvoraGames::Zelvane::AirplaneViewSkinPoolItem>();
+        world.AddTemplate("Glider");
+        world.Cache({"JetModel", "Glider"});
         // Three landing points ahead of the line, each facing +x.
         for (int i = 0; i < 3; ++i) {
             auto point = Engine::SceneObject::Create("Point" + std::to_string(i), &trackObject->transform());
@@ -36,16 +40,24 @@ protected:
         logic->physics->position = {0.0f, 0.0f, 0.0f};
         return logic;
     }
-    Engine::Transform& Point(int index) { return *layout->AirplaneFinishPoints[static_cast<std::size_t>(index)].Get(); }
+    Engine::Transform& Point(int index) {
+        return *layout->AirplaneFinishPoints[static_cast<std::size_t>(index)].Get();
+    }
     Engine::SceneObject* FinishRoot() { return Engine::SceneObject::Find("FinishService"); }
 
     Testing::TestEngine engine;
-    ConfigTestDatabase::Scope config{{{"AirplaneViewConfig", {{{"name", "jet"}, {"ModelAssetKey", "JetModel"}}}}}};
+    ConfigTestDatabase::Scope config{{{"AirplaneViewConfig",
+                                       {{{"name", "jet"}, {"ModelAssetKey", "JetModel"}},
+                                        {{"name", "glider"}, {"ModelAssetKey", "Glider"}}}}}};
     ViewsTestRig::WorldPool world;
     std::shared_ptr<Engine::SceneObject> trackObject = Engine::SceneObject::Create("Track");
     FinishViewLayout* layout = trackObject->AddComponent<FinishViewLayout>();
     std::shared_ptr<ViewsTestRig::FakeTrack> track = std::make_shared<ViewsTestRig::FakeTrack>();
-    std::shared_ptr<FinishService> service = std::make_shared<FinishService>(world.service, track);
+    std::shared_ptr<FinishService> service = std::make_shared<FinishService>(
+        world.service,
+        std::make_shared<KalvoraGames::Zelvane::PreprocessorPool>(
+            world.service, std::make_shared<KalvoraGames::Zelvane::TypedPreprocessorsAggregator>()),
+        track);
 };
 
 TEST_F(FinishServiceTest, PlanesBeyondTheLastFinishPointGetNoModel) {
@@ -77,8 +89,12 @@ TEST_F(FinishServiceTest, FlightsOfPlanesFinishingTogetherRunInParallelToTheirOw
     engine.RunFrames(30);
     service->ShowAirplaneFinish(Finished("second"));
     engine.RunFrames(200);
-    EXPECT_LT(Engine::Vector3::Distance(FinishRoot()->transform().GetChild(0).position(), Point(0).position()), kEpsilon);
-    EXPECT_LT(Engine::Vector3::Distance(FinishRoot()->transform().GetChild(1).position(), Point(1).position()), kEpsilon);
+    EXPECT_LT(
+        Engine::Vector3::Distance(FinishRoot()->transform().GetChild(0).position(), Point(0).position()),
+        kEpsilon);
+    EXPECT_LT(
+        Engine::Vector3::Distance(FinishRoot()->transform().GetChild(1).position(), Point(1).position()),
+        kEpsilon);
 }
 
 TEST_F(FinishServiceTest, ClearingStopsTheFlightsAndTheNextPlaneLandsOnTheFirstPointAgain) {
@@ -108,6 +124,13 @@ TEST_F(FinishServiceTest, AMissingViewRowOrFinishLayoutIsReportedAndShowsNothing
     unknown->configId = {KalvoraGames::Zelvane::AirplaneViewConfigId("nope"), unknown->configId.PhysId};
     service->ShowAirplaneFinish(unknown);
     EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Error, "No AirplaneViewConfig row 'nope'"));
+
+    auto glider = Finished("glider");
+    glider->configId = {KalvoraGames::Zelvane::AirplaneViewConfigId("glider"), glider->configId.PhysId};
+    service->ShowAirplaneFinish(glider);
+    EXPECT_TRUE(
+        engine.Console().Contains(Engine::LogType::Error, "'Glider' has no AirplaneViewSkinPoolItem"));
+    EXPECT_EQ(world.HandedOut("Glider"), 0);
 
     track->finishLayout = nullptr;
     service->ShowAirplaneFinish(Finished("other"));

@@ -22,7 +22,8 @@ public:
         std::shared_ptr<const KalvoraGames::Zelvane::ITransformReference>) override {
         return nullptr;
     }
-    void RemoveInterpolation(const std::shared_ptr<KalvoraGames::Zelvane::IInterpolationController>&) override {}
+    void RemoveInterpolation(
+        const std::shared_ptr<KalvoraGames::Zelvane::IInterpolationController>&) override {}
     float GetInterpolationFactor() const override { return factor; }
     void Dispose() override {}
 };
@@ -54,7 +55,8 @@ protected:
         SetPlane(*plane, {2.0f, 0.0f, 100.0f}, 20.0f, 20.0f);
     }
 
-    static void SetPlane(FakeLogic& logic, const Engine::Vector3& position, float previousSpeed, float speed) {
+    static void SetPlane(FakeLogic& logic, const Engine::Vector3& position, float previousSpeed,
+                         float speed) {
         logic.interpolated->SetPosition(position);
         logic.speed->SetBaseSpeed(10.0f);
         logic.speed->SetMaxSpeed(30.0f);
@@ -73,7 +75,8 @@ protected:
     Engine::WallClock::ScopedSource clock{[this] { return now; }};
     std::int64_t now = 1'000'000;
     Engine::Spline* spline = Engine::SceneObject::Create("Spline")->AddComponent<Engine::Spline>();
-    Engine::VirtualCamera* camera = Engine::SceneObject::Create("Game Camera")->AddComponent<Engine::VirtualCamera>();
+    Engine::VirtualCamera* camera =
+        Engine::SceneObject::Create("Game Camera")->AddComponent<Engine::VirtualCamera>();
     std::shared_ptr<ViewsTestRig::FakeTrack> track = std::make_shared<ViewsTestRig::FakeTrack>();
     std::shared_ptr<FixedInterpolation> interpolation = std::make_shared<FixedInterpolation>();
     std::shared_ptr<FakeLogic> plane = FakeLogic::Make("player", true);
@@ -86,10 +89,8 @@ TEST_F(GameplayVirtualCameraControllerTest, OffsetsLookAheadFieldOfViewAndAction
         float ns;
     };
     const Case cases[] = {
-        {"at base speed", 10, 10, 1, 10, 0},
-        {"half way", 10, 30, 0.5f, 10, 0.5f},
-        {"factor above 1 clamps", 10, 30, 2, 10, 1},
-        {"above max speed", 40, 40, 1, 10, 1},
+        {"at base speed", 10, 10, 1, 10, 0},         {"half way", 10, 30, 0.5f, 10, 0.5f},
+        {"factor above 1 clamps", 10, 30, 2, 10, 1}, {"above max speed", 40, 40, 1, 10, 1},
         {"base equal to max", 30, 30, 1, 30, 0},
     };
     for (const Case& c : cases) {
@@ -101,12 +102,13 @@ TEST_F(GameplayVirtualCameraControllerTest, OffsetsLookAheadFieldOfViewAndAction
         controller->SetCameraTarget(plane);
 
         const auto config = Config();
-        const Engine::Vector3 offset =
-            config.PlayerCameraBaseOffset + (config.PlayerCameraMaxOffset - config.PlayerCameraBaseOffset) * c.ns;
+        const Engine::Vector3 offset = config.PlayerCameraBaseOffset +
+                                       (config.PlayerCameraMaxOffset - config.PlayerCameraBaseOffset) * c.ns;
         const float height = 1.0f + 2.0f * c.ns;
         const float ahead = 20.0f + 40.0f * c.ns;
-        EXPECT_LT(Engine::Vector3::Distance(CameraTransform().position(),
-                                            Engine::Vector3{2.0f, 0.0f, 100.0f} + offset + Engine::Vector3{0, height, 0}),
+        EXPECT_LT(Engine::Vector3::Distance(
+                      CameraTransform().position(),
+                      Engine::Vector3{2.0f, 0.0f, 100.0f} + offset + Engine::Vector3{0, height, 0}),
                   kEpsilon);
         // Towards the look-ahead point, shifted by the plane's 2 units off the centre line.
         const Engine::Vector3 look = Engine::Vector3{0.0f, -offset.y, ahead - offset.z}.normalized();
@@ -120,7 +122,8 @@ TEST_F(GameplayVirtualCameraControllerTest, LookingAheadPastTheEndOfTheTrackHold
     SetPlane(*plane, {0.0f, 0.0f, 990.0f}, 10.0f, 10.0f);
     auto controller = Make(Config());
     controller->SetCameraTarget(plane);
-    const Engine::Vector3 look = (Engine::Vector3{0.0f, 0.0f, 1000.0f} - Engine::Vector3{0.0f, 5.0f, 980.0f}).normalized();
+    const Engine::Vector3 look =
+        (Engine::Vector3{0.0f, 0.0f, 1000.0f} - Engine::Vector3{0.0f, 5.0f, 980.0f}).normalized();
     EXPECT_GT(Engine::Vector3::Dot(CameraTransform().forward(), look), 1.0f - 1e-5f);
 }
 
@@ -136,7 +139,8 @@ TEST_F(GameplayVirtualCameraControllerTest, TheCameraRollsWithTheTrackOnlyInside
             controller->HandleOnLateUpdate(0.05f);
         }
         const Engine::Vector3 expectedUp = inside ? tilted : Engine::Vector3::up();
-        const Engine::Vector3 sideways = Engine::Vector3::Cross(CameraTransform().forward(), CameraTransform().up());
+        const Engine::Vector3 sideways =
+            Engine::Vector3::Cross(CameraTransform().forward(), CameraTransform().up());
         EXPECT_NEAR(Engine::Vector3::Dot(sideways, expectedUp), 0.0f, 1e-3f);
         EXPECT_GT(Engine::Vector3::Dot(CameraTransform().up(), expectedUp), 0.9f);
     }
@@ -160,7 +164,8 @@ TEST_F(GameplayVirtualCameraControllerTest, ANewTargetKeepsTheSmoothedRotationAn
     controller->HandleOnLateUpdate(1.0f);
     const Engine::Quaternion target = CameraTransform().rotation();
     ASSERT_GT(Engine::Quaternion::Angle(first, target), 1.0f);
-    EXPECT_NEAR(Engine::Quaternion::Angle(first, half), Engine::Quaternion::Angle(first, target) / 2.0f, 0.05f);
+    EXPECT_NEAR(Engine::Quaternion::Angle(first, half), Engine::Quaternion::Angle(first, target) / 2.0f,
+                0.05f);
 }
 
 TEST_F(GameplayVirtualCameraControllerTest, SpeedShakeScalesWithSpeedAndHitShakeFadesOverASecond) {

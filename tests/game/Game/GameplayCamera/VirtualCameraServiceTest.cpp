@@ -99,8 +99,9 @@ TEST_F(VirtualCameraServiceTest, TryGetFindsACameraWithoutSwitchingAnything) {
 }
 
 TEST_F(VirtualCameraServiceTest, TwoPairsWithOneKeyFailAtTheFirstLookup) {
-    repository->SetCameras({{EVirtualCameraKey::Game, Engine::Ref<Engine::VirtualCamera>(cameras[EVirtualCameraKey::Game])},
-                            {EVirtualCameraKey::Game, Engine::Ref<Engine::VirtualCamera>(cameras[EVirtualCameraKey::Lobby])}});
+    repository->SetCameras(
+        {{EVirtualCameraKey::Game, Engine::Ref<Engine::VirtualCamera>(cameras[EVirtualCameraKey::Game])},
+         {EVirtualCameraKey::Game, Engine::Ref<Engine::VirtualCamera>(cameras[EVirtualCameraKey::Lobby])}});
     Engine::VirtualCamera* camera = nullptr;
     EXPECT_THROW(Service().TryGetCameraByKey(EVirtualCameraKey::Game, camera), Engine::ArgumentException);
     EXPECT_THROW(Service().EnableCameraByKey(EVirtualCameraKey::Game), Engine::ArgumentException);

@@ -69,8 +69,8 @@ TEST_F(ViewLayoutFactoryTest, SecondReleaseOfOneLayoutWarnsThatThePoolIsNotItsOw
     EXPECT_EQ(engine.Console().Count(Engine::LogType::Warning), 0u);
 
     factory.Release(layout);
-    EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Warning,
-                                          "ViewLayoutFactory.Release \"" + name + "\" result: FailedPoolIsNotOwner"));
+    EXPECT_TRUE(engine.Console().Contains(
+        Engine::LogType::Warning, "ViewLayoutFactory.Release \"" + name + "\" result: FailedPoolIsNotOwner"));
 }
 
 TEST_F(ViewLayoutFactoryTest, GetOfAnObjectWithoutTheLayoutFailsNamingItAndGivesTheObjectBack) {
@@ -88,8 +88,8 @@ TEST_F(ViewLayoutFactoryTest, GetOfAnObjectWithoutTheLayoutFailsNamingItAndGives
             }
             FAIL() << "no failure";
         } catch (const GameException& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Engine.SceneObject: " + std::string(c.key) + "(Clone) was provided without ViewLayout component.");
+            EXPECT_EQ(std::string(error.what()), "Engine.SceneObject: " + std::string(c.key) +
+                                                     "(Clone) was provided without ViewLayout component.");
         }
         EXPECT_EQ(world.HandedOut(c.key), 0);
         EXPECT_EQ(world.Idle(c.key), 1);
@@ -98,8 +98,8 @@ TEST_F(ViewLayoutFactoryTest, GetOfAnObjectWithoutTheLayoutFailsNamingItAndGives
 
 TEST_F(ViewLayoutFactoryTest, ReleaseOfAMissingLayoutIsAnErrorExceptWhileQuitting) {
     factory.Release(nullptr);
-    EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Error,
-                                          "You should check viewLayout for null, before passing it to factory"));
+    EXPECT_TRUE(engine.Console().Contains(
+        Engine::LogType::Error, "You should check viewLayout for null, before passing it to factory"));
 
     engine.Console().Clear();
     auto* layout = Finish(factory.Get("Panel"));

@@ -36,7 +36,8 @@ using KalvoraGames::Zelvane::ViewModelFactory;
 TEST(ViewModelFactoryTest, ModelsAreMadeInTheRunningSceneContainer) {
     Testing::TestEngine engine;
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Level"));
-    auto* context = Engine::SceneObject::Create("Context")->AddComponent<KalvoraGames::Core::SceneContainerLinked>();
+    auto* context =
+        Engine::SceneObject::Create("Context")->AddComponent<KalvoraGames::Core::SceneContainerLinked>();
     auto score = std::make_shared<Score>();
     context->container()->Bind<Score>().FromInstance(score);
 
