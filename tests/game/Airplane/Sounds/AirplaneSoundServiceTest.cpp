@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DI/Container.h"
+#include "engine/Serialization/JsonReader.h"
 #include "game/Scripts/GameException.h"
 #include "tests/game/Airplane/View/ViewsTestRig.h"
 #include "tests/support/TestEngine.h"
@@ -190,6 +191,20 @@ TEST_F(AirplaneSoundServiceTest, HitAndExplosionAreOneShotsAtThePlane) {
     controller->PlayHit();
     controller->PlayDestroy();
     EXPECT_EQ(audio->oneShots, (std::vector<std::string>{"event:/jet/jet_hit", "event:/jet/jet_explode"}));
+}
+
+TEST(AirplaneSoundsConfigTest, EngineSoundsAreAuthoredAsParallelListsOfViewIdsAndEvents) {
+    const auto document = Engine::Json::parse(R"({
+        "AirplaneEngineSamplesDict": {"_keyData": ["jet", "glider"],
+                                      "_valueData": [{"Id": "event:/jet/jet_engine"}, {"Id": "event:/jet/glide"}]},
+        "PitchInverseProportion": 0.02})");
+    Z::AirplaneSoundsConfig config;
+    Engine::JsonReader(document, "AirplaneSoundsConfig.json").Read(config);
+
+    EXPECT_EQ(config.PitchInverseProportion, 0.02f);
+    ASSERT_EQ(config.AirplaneEngineSamplesDict.size(), 2u);
+    EXPECT_EQ(config.AirplaneEngineSamplesDict.at(Z::AirplaneViewConfigId("glider")).ToString(),
+              "event:/jet/glide");
 }
 
 }  // namespace
