@@ -47,14 +47,30 @@ void RunTasks(Tasks::PlayerLoopTiming timing) {
 
 }  // namespace
 
-void EngineLoop::HookList::Run() const {
-    // A hook removed by an earlier hook of this run does not run.
-    auto snapshot = hooks;
-    for (const auto& [handle, hook] : snapshot) {
-        const bool stillThere =
-            std::any_of(hooks.begin(), hooks.end(), [&](const auto& h) { return h.first == handle; });
-        if (stillThere) {
-            SceneWorld::Guarded([&] { hook(); });
+void EngineLoop::HookList::Run() {
+    // Runs the hooks present when the run began, in handle order, without copying the list:
+    // a hook removed by an earlier hook of this run does not run, and one added during the
+    // run waits for the next. Handles only grow and are appended, so the list stays sorted.
+    // The running hook is moved out of its slot while it runs, so a hook that removes
+    // itself is destroyed after its call returns, not during it.
+    if (hooks.empty()) {
+        return;
+    }
+    const std::uint64_t newest = hooks.back().first;
+    std::uint64_t last = 0;
+    while (true) {
+        auto next = std::upper_bound(hooks.begin(), hooks.end(), last,
+                                     [](std::uint64_t handle, const auto& h) { return handle < h.first; });
+        if (next == hooks.end() || next->first > newest) {
+            return;
+        }
+        last = next->first;
+        Hook running = std::move(next->second);
+        SceneWorld::Guarded([&] { running(); });
+        auto slot = std::lower_bound(hooks.begin(), hooks.end(), last,
+                                     [](const auto& h, std::uint64_t handle) { return h.first < handle; });
+        if (slot != hooks.end() && slot->first == last) {
+            slot->second = std::move(running);
         }
     }
 }

@@ -45,7 +45,7 @@ public:
 private:
     struct HookList {
         std::vector<std::pair<std::uint64_t, Hook>> hooks;
-        void Run() const;
+        void Run();
     };
 
     void ResetWorld();

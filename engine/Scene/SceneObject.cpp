@@ -1,6 +1,8 @@
 #include "engine/Scene/SceneObject.h"
 
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/Core/Exception.h"
 #include "engine/Scene/LayerMask.h"
@@ -156,14 +158,40 @@ SceneObject* SceneObject::Find(const std::string& name) {
 }
 
 namespace {
+// Snapshot buffers of trigger delivery, reused so a steady frame allocates nothing; one per
+// nesting level, since a handler may deliver to another object (a deque keeps the outer
+// levels' buffers in place while an inner level is added). Main thread only.
+std::deque<std::vector<std::shared_ptr<Component>>>& DeliveryBuffers() {
+    static std::deque<std::vector<std::shared_ptr<Component>>> buffers;
+    return buffers;
+}
+std::size_t gDeliveryDepth = 0;
+
+// Delivers to the components attached when delivery began; the snapshot keeps each alive
+// through its call even if a handler removes it, and components added meanwhile wait.
 template <class Send>
 void SendToAwoken(SceneObject& object, Send send) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    auto components = object.components();
-    for (const auto& component : components) {
-        send(*component);
+    auto& buffers = DeliveryBuffers();
+    if (buffers.size() <= gDeliveryDepth) {
+        buffers.emplace_back();
+    }
+    auto& snapshot = buffers[gDeliveryDepth];
+    snapshot.assign(object.components().begin(), object.components().end());
+    struct Level {
+        std::vector<std::shared_ptr<Component>>& snapshot;
+        explicit Level(std::vector<std::shared_ptr<Component>>& s) : snapshot(s) { ++gDeliveryDepth; }
+        ~Level() {
+            snapshot.clear();
+            --gDeliveryDepth;
+        }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+    } level(snapshot);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        send(*snapshot[i]);
     }
 }
 }  // namespace

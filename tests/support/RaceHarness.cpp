@@ -1,12 +1,16 @@
 #include "tests/support/RaceHarness.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/ContentScenes.h"
 #include "engine/Assets/ProjectSettings.h"
+#include "engine/Core/WallClock.h"
 #include "engine/Input/Input.h"
+#include "engine/Loop/Time.h"
 #include "engine/Motion/Random.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneManager.h"
@@ -143,6 +147,11 @@ public:
 }  // namespace
 
 struct RaceHarness::Services {
+    // The wall clock follows the simulated clock for the harness's lifetime, so whatever
+    // reads it (the bots' noise timers) gives the same result on every run of a seed.
+    Engine::WallClock::ScopedSource Clock{[] {
+        return static_cast<std::int64_t>(std::llround(Engine::Time::realtimeSinceStartup() * 1000.0));
+    }};
     std::unique_ptr<Engine::AssetStore> Store;
     std::shared_ptr<CataloguePool> Pool;
     std::shared_ptr<CollisionRegistry::CollisionRegistryService> Registry;

@@ -7,7 +7,6 @@
 #include "engine/Motion/Tweening/TransformTweens.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Serialization/ComponentRegistry.h"
-#include "engine/Serialization/FieldVisitor.h"
 #include "engine/UI/RectTransform.h"
 #include "foundation/Utilities/Tweening/ShakerUI.h"
 
@@ -24,22 +23,6 @@ void Endless(AmbientTweens& tweens, const std::shared_ptr<::Engine::Tweening::Tw
              ::Engine::SceneObject& object) {
     tween->SetLoops(-1, LoopType::Restart)->SetEase(Ease::Linear)->SetLink(object);
     tweens.Add(tween);
-}
-
-template <class T>
-void VisitShakeFields(T& c, ::Engine::FieldVisitor& visitor) {
-    visitor("positionDuration", c.positionDuration);
-    visitor("rotationDuration", c.rotationDuration);
-    visitor("scaleDuration", c.scaleDuration);
-    visitor("positionStrength", c.positionStrength);
-    visitor("rotationStrength", c.rotationStrength);
-    visitor("scaleStrength", c.scaleStrength);
-    visitor("positionVibrato", c.positionVibrato);
-    visitor("rotationVibrato", c.rotationVibrato);
-    visitor("scaleVibrato", c.scaleVibrato);
-    visitor("positionRandomnessMode", c.positionRandomnessMode);
-    visitor("rotationRandomnessMode", c.rotationRandomnessMode);
-    visitor("scaleRandomnessMode", c.scaleRandomnessMode);
 }
 
 template <class T>
@@ -65,10 +48,6 @@ void Shaker::Awake() {
     _tweens.PauseAll();
 }
 
-void Shaker::Visit(::Engine::FieldVisitor& visitor) {
-    VisitShakeFields(*this, visitor);
-}
-
 void ShakerUI::Awake() {
     if (auto* rect = sceneObject().GetComponent<::Engine::RectTransform>()) {
         Endless(_tweens,
@@ -82,10 +61,6 @@ void ShakerUI::Awake() {
     }
     RotationAndScale(*this, _tweens);
     _tweens.PauseAll();
-}
-
-void ShakerUI::Visit(::Engine::FieldVisitor& visitor) {
-    VisitShakeFields(*this, visitor);
 }
 
 }  // namespace Utilities::Tweening

@@ -1,45 +1,15 @@
 #pragma once
 
 #include "engine/Math/Vector2.h"
-#include "engine/Math/Vector3.h"
-#include "engine/Motion/Tweening/ShakeRandomnessMode.h"
-#include "engine/Scene/Component.h"
-#include "foundation/Utilities/Tweening/AmbientTweens.h"
+#include "foundation/Utilities/Tweening/ShakerBase.h"
 
 namespace Utilities::Tweening {
 
 // Shaker for a UI rectangle: the position shake moves its anchored position (two-component
 // strength, UI units). Needs a RectTransform on the same object for the position shake.
-class ShakerUI final : public ::Engine::Component {
-public:
-    float positionDuration = 5.0f;
-    float rotationDuration = 5.0f;
-    float scaleDuration = 5.0f;
-    ::Engine::Vector2 positionStrength{1.0f, 1.0f};
-    ::Engine::Vector3 rotationStrength{1.0f, 1.0f, 1.0f};
-    ::Engine::Vector3 scaleStrength{1.0f, 1.0f, 1.0f};
-    int positionVibrato = 10;
-    int rotationVibrato = 10;
-    int scaleVibrato = 10;
-    ::Engine::Tweening::ShakeRandomnessMode positionRandomnessMode =
-        ::Engine::Tweening::ShakeRandomnessMode::Full;
-    ::Engine::Tweening::ShakeRandomnessMode rotationRandomnessMode =
-        ::Engine::Tweening::ShakeRandomnessMode::Full;
-    ::Engine::Tweening::ShakeRandomnessMode scaleRandomnessMode =
-        ::Engine::Tweening::ShakeRandomnessMode::Full;
-
-    const AmbientTweens& tweens() const { return _tweens; }
-
-    void Visit(::Engine::FieldVisitor& visitor) override;
-
+class ShakerUI final : public ShakerBase<::Engine::Vector2> {
 protected:
     void Awake() override;
-    void OnEnable() override { _tweens.PlayAll(); }
-    void OnDisable() override { _tweens.PauseAll(); }
-    void OnDestroy() override { _tweens.Forget(); }
-
-private:
-    AmbientTweens _tweens;
 };
 
 }  // namespace Utilities::Tweening

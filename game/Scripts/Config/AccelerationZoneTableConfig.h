@@ -7,7 +7,6 @@
 #include "engine/ConfigTables/ConfigId.h"
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 
 namespace ConfigTables {
@@ -33,39 +32,27 @@ public:
     static constexpr Engine::ConfigId DecelerationForceFactorFieldId =
         Engine::ConfigId{0xa90e9be2fbe79886ULL, 0x257e355901d1e21bULL};
 
-    using Factory = ConfigRowFactory<AccelerationZoneTableConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<float>* _ZoneLerpEnterDuration() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), ZoneLerpEnterDurationFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, ZoneLerpEnterDurationFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _ZoneLerpExitDuration() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), ZoneLerpExitDurationFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, ZoneLerpExitDurationFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _BaseSpeedFactor() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), BaseSpeedFactorFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, BaseSpeedFactorFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _MaxSpeedFactor() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), MaxSpeedFactorFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, MaxSpeedFactorFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _AccelerationForceFactor() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), AccelerationForceFactorFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, AccelerationForceFactorFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _DecelerationForceFactor() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), DecelerationForceFactorFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, DecelerationForceFactorFieldId, Engine::ConfigFieldKind::Float>();
     }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Seconds over which the zone's influence rises from 0 to 1 after entry (positive).
     float ZoneLerpEnterDuration() const { return ValueOf(_ZoneLerpEnterDuration()); }
     // Seconds over which it falls from 1 to 0 after exit (positive).
@@ -100,25 +87,14 @@ public:
     }
 
     static Engine::ConfigTableSchema Schema() {
-        return {
-            TableName,
-            TableId,
-            {
-                {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                {"ZoneLerpEnterDuration", ZoneLerpEnterDurationFieldId, Engine::ConfigFieldKind::Float, {}},
-                {"ZoneLerpExitDuration", ZoneLerpExitDurationFieldId, Engine::ConfigFieldKind::Float, {}},
-                {"BaseSpeedFactor", BaseSpeedFactorFieldId, Engine::ConfigFieldKind::Float, {}},
-                {"MaxSpeedFactor", MaxSpeedFactorFieldId, Engine::ConfigFieldKind::Float, {}},
-                {"AccelerationForceFactor",
-                 AccelerationForceFactorFieldId,
-                 Engine::ConfigFieldKind::Float,
-                 {}},
-                {"DecelerationForceFactor",
-                 DecelerationForceFactorFieldId,
-                 Engine::ConfigFieldKind::Float,
-                 {}},
-            },
-            std::make_shared<Factory>()};
+        return SchemaOf({
+            {"ZoneLerpEnterDuration", ZoneLerpEnterDurationFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"ZoneLerpExitDuration", ZoneLerpExitDurationFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"BaseSpeedFactor", BaseSpeedFactorFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"MaxSpeedFactor", MaxSpeedFactorFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"AccelerationForceFactor", AccelerationForceFactorFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"DecelerationForceFactor", DecelerationForceFactorFieldId, Engine::ConfigFieldKind::Float, {}},
+        });
     }
 };
 

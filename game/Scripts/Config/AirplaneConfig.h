@@ -6,7 +6,6 @@
 #include "engine/ConfigTables/ConfigId.h"
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 
 namespace ConfigTables {
@@ -25,37 +24,25 @@ public:
     static constexpr Engine::ConfigId PhysConfigIdFieldId =
         Engine::ConfigId{0xf0bbaebf84e1b3e5ULL, 0x8b680187fa8620a4ULL};
 
-    using Factory = ConfigRowFactory<AirplaneConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<std::string>* _ViewConfigId() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), ViewConfigIdFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, ViewConfigIdFieldId, Engine::ConfigFieldKind::String>();
     }
     static const Engine::ConfigValueField<std::string>* _PhysConfigId() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), PhysConfigIdFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, PhysConfigIdFieldId, Engine::ConfigFieldKind::String>();
     }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Name of an AirplaneViewConfig row.
     const std::string& ViewConfigId() const { return ValueOf(_ViewConfigId()); }
     // Name of an AirplanePhysConfig row.
     const std::string& PhysConfigId() const { return ValueOf(_PhysConfigId()); }
 
     static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"ViewConfigId", ViewConfigIdFieldId, Engine::ConfigFieldKind::String, {}},
-                    {"PhysConfigId", PhysConfigIdFieldId, Engine::ConfigFieldKind::String, {}},
-                },
-                std::make_shared<Factory>()};
+        return SchemaOf({
+            {"ViewConfigId", ViewConfigIdFieldId, Engine::ConfigFieldKind::String, {}},
+            {"PhysConfigId", PhysConfigIdFieldId, Engine::ConfigFieldKind::String, {}},
+        });
     }
 };
 

@@ -7,7 +7,6 @@
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
 #include "engine/Motion/AnimationCurve.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 
 namespace ConfigTables {
@@ -54,79 +53,58 @@ public:
     static constexpr Engine::ConfigId MassFieldId =
         Engine::ConfigId{0xf27b29debb4f8169ULL, 0x49e538bfdf56c55eULL};
 
-    using Factory = ConfigRowFactory<AirplanePhysConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<std::string>* _MovementAssetKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), MovementAssetKeyFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, MovementAssetKeyFieldId, Engine::ConfigFieldKind::String>();
     }
     static const Engine::ConfigValueField<std::string>* _ObstaclesAssetKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), ObstaclesAssetKeyFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, ObstaclesAssetKeyFieldId, Engine::ConfigFieldKind::String>();
     }
     static const Engine::ConfigValueField<float>* _BaseSpeed() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), BaseSpeedFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, BaseSpeedFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _MaxSpeed() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), MaxSpeedFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, MaxSpeedFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _AccelerationForce() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), AccelerationForceFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, AccelerationForceFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<Engine::AnimationCurve>* _AccelerationCurve() {
-        static ConfigFieldCache<Engine::ConfigValueField<Engine::AnimationCurve>> cache;
-        return cache.Get(MetaDefault(), AccelerationCurveFieldId, Engine::ConfigFieldKind::Curve);
+        return ValueField<Engine::AnimationCurve, AccelerationCurveFieldId, Engine::ConfigFieldKind::Curve>();
     }
     static const Engine::ConfigValueField<float>* _DecelerationForce() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), DecelerationForceFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, DecelerationForceFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<Engine::AnimationCurve>* _DecelerationCurve() {
-        static ConfigFieldCache<Engine::ConfigValueField<Engine::AnimationCurve>> cache;
-        return cache.Get(MetaDefault(), DecelerationCurveFieldId, Engine::ConfigFieldKind::Curve);
+        return ValueField<Engine::AnimationCurve, DecelerationCurveFieldId, Engine::ConfigFieldKind::Curve>();
     }
     static const Engine::ConfigValueField<float>* _RollAngle() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), RollAngleFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, RollAngleFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _YawAngle() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), YawAngleFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, YawAngleFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _LerpFactorRollAngleSpeed() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), LerpFactorRollAngleSpeedFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, LerpFactorRollAngleSpeedFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _LerpFactorYawAngleSpeed() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), LerpFactorYawAngleSpeedFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, LerpFactorYawAngleSpeedFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _MaxHorizontalSpeed() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), MaxHorizontalSpeedFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, MaxHorizontalSpeedFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<float>* _HorizontalAccelerationForce() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), HorizontalAccelerationForceFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, HorizontalAccelerationForceFieldId, Engine::ConfigFieldKind::Float>();
     }
     static const Engine::ConfigValueField<Engine::AnimationCurve>* _HorizontalSpeedCurve() {
-        static ConfigFieldCache<Engine::ConfigValueField<Engine::AnimationCurve>> cache;
-        return cache.Get(MetaDefault(), HorizontalSpeedCurveFieldId, Engine::ConfigFieldKind::Curve);
+        return ValueField<Engine::AnimationCurve, HorizontalSpeedCurveFieldId,
+                          Engine::ConfigFieldKind::Curve>();
     }
     static const Engine::ConfigValueField<float>* _Mass() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), MassFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, MassFieldId, Engine::ConfigFieldKind::Float>();
     }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Key of the pooled movement-body template.
     const std::string& MovementAssetKey() const { return ValueOf(_MovementAssetKey()); }
     // Key of the pooled obstacle-collision body template.
@@ -161,37 +139,27 @@ public:
     float Mass() const { return ValueOf(_Mass()); }
 
     static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"MovementAssetKey", MovementAssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                    {"ObstaclesAssetKey", ObstaclesAssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                    {"BaseSpeed", BaseSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
-                    {"MaxSpeed", MaxSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
-                    {"AccelerationForce", AccelerationForceFieldId, Engine::ConfigFieldKind::Float, {}},
-                    {"AccelerationCurve", AccelerationCurveFieldId, Engine::ConfigFieldKind::Curve, {}},
-                    {"DecelerationForce", DecelerationForceFieldId, Engine::ConfigFieldKind::Float, {}},
-                    {"DecelerationCurve", DecelerationCurveFieldId, Engine::ConfigFieldKind::Curve, {}},
-                    {"RollAngle", RollAngleFieldId, Engine::ConfigFieldKind::Float, {}},
-                    {"YawAngle", YawAngleFieldId, Engine::ConfigFieldKind::Float, {}},
-                    {"LerpFactorRollAngleSpeed",
-                     LerpFactorRollAngleSpeedFieldId,
-                     Engine::ConfigFieldKind::Float,
-                     {}},
-                    {"LerpFactorYawAngleSpeed",
-                     LerpFactorYawAngleSpeedFieldId,
-                     Engine::ConfigFieldKind::Float,
-                     {}},
-                    {"MaxHorizontalSpeed", MaxHorizontalSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
-                    {"HorizontalAccelerationForce",
-                     HorizontalAccelerationForceFieldId,
-                     Engine::ConfigFieldKind::Float,
-                     {}},
-                    {"HorizontalSpeedCurve", HorizontalSpeedCurveFieldId, Engine::ConfigFieldKind::Curve, {}},
-                    {"Mass", MassFieldId, Engine::ConfigFieldKind::Float, {}},
-                },
-                std::make_shared<Factory>()};
+        return SchemaOf({
+            {"MovementAssetKey", MovementAssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
+            {"ObstaclesAssetKey", ObstaclesAssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
+            {"BaseSpeed", BaseSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"MaxSpeed", MaxSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"AccelerationForce", AccelerationForceFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"AccelerationCurve", AccelerationCurveFieldId, Engine::ConfigFieldKind::Curve, {}},
+            {"DecelerationForce", DecelerationForceFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"DecelerationCurve", DecelerationCurveFieldId, Engine::ConfigFieldKind::Curve, {}},
+            {"RollAngle", RollAngleFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"YawAngle", YawAngleFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"LerpFactorRollAngleSpeed", LerpFactorRollAngleSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"LerpFactorYawAngleSpeed", LerpFactorYawAngleSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"MaxHorizontalSpeed", MaxHorizontalSpeedFieldId, Engine::ConfigFieldKind::Float, {}},
+            {"HorizontalAccelerationForce",
+             HorizontalAccelerationForceFieldId,
+             Engine::ConfigFieldKind::Float,
+             {}},
+            {"HorizontalSpeedCurve", HorizontalSpeedCurveFieldId, Engine::ConfigFieldKind::Curve, {}},
+            {"Mass", MassFieldId, Engine::ConfigFieldKind::Float, {}},
+        });
     }
 };
 

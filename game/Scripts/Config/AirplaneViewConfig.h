@@ -6,7 +6,6 @@
 #include "engine/ConfigTables/ConfigId.h"
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 
 namespace ConfigTables {
@@ -24,37 +23,25 @@ public:
     static constexpr Engine::ConfigId ModelAssetKeyFieldId =
         Engine::ConfigId{0xc2b316bb026c1a3cULL, 0x06dd26c2e3e90b80ULL};
 
-    using Factory = ConfigRowFactory<AirplaneViewConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<std::string>* _AssetKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), AssetKeyFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, AssetKeyFieldId, Engine::ConfigFieldKind::String>();
     }
     static const Engine::ConfigValueField<std::string>* _ModelAssetKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), ModelAssetKeyFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, ModelAssetKeyFieldId, Engine::ConfigFieldKind::String>();
     }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Key of the pooled plane view-layout template.
     const std::string& AssetKey() const { return ValueOf(_AssetKey()); }
     // Key of the plane's model (skin) template.
     const std::string& ModelAssetKey() const { return ValueOf(_ModelAssetKey()); }
 
     static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"AssetKey", AssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                    {"ModelAssetKey", ModelAssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                },
-                std::make_shared<Factory>()};
+        return SchemaOf({
+            {"AssetKey", AssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
+            {"ModelAssetKey", ModelAssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
+        });
     }
 };
 

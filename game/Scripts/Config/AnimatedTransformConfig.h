@@ -1,18 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/ConfigTables/ConfigId.h"
-#include "engine/ConfigTables/ConfigTableSchema.h"
-#include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
-#include "game/Scripts/Config/ConfigRowAccessor.h"
+#include "game/Scripts/Config/AssetKeyRowAccessor.h"
 
 namespace ConfigTables {
 
-// Animated obstacle rigs; the row name is the rig id.
-class AnimatedTransformConfig final : public ConfigRowAccessor<AnimatedTransformConfig> {
+// Animated obstacle rigs; the row name is the rig id, AssetKey the key of the pooled rig
+// template.
+class AnimatedTransformConfig final : public AssetKeyRowAccessor<AnimatedTransformConfig> {
 public:
     static constexpr const char* TableName = "AnimatedTransformConfig";
     static constexpr Engine::ConfigId TableId =
@@ -22,31 +17,7 @@ public:
     static constexpr Engine::ConfigId AssetKeyFieldId =
         Engine::ConfigId{0xdc39ff202f4b61b3ULL, 0x4b22785b4f375b2dULL};
 
-    using Factory = ConfigRowFactory<AnimatedTransformConfig>;
-    using ConfigRowAccessor::ConfigRowAccessor;
-
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
-    static const Engine::ConfigValueField<std::string>* _AssetKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), AssetKeyFieldId, Engine::ConfigFieldKind::String);
-    }
-
-    const std::string& name() const { return ValueOf(_name()); }
-    // Key of the pooled rig template.
-    const std::string& AssetKey() const { return ValueOf(_AssetKey()); }
-
-    static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"AssetKey", AssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                },
-                std::make_shared<Factory>()};
-    }
+    using AssetKeyRowAccessor::AssetKeyRowAccessor;
 };
 
 }  // namespace ConfigTables

@@ -6,7 +6,6 @@
 #include "engine/ConfigTables/ConfigId.h"
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 
 namespace ConfigTables {
@@ -24,37 +23,25 @@ public:
     static constexpr Engine::ConfigId OffsetFieldId =
         Engine::ConfigId{0xcaf8932340ff8084ULL, 0x366afa7243f45541ULL};
 
-    using Factory = ConfigRowFactory<BotIndestructibleFeatureConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<bool>* _IsActive() {
-        static ConfigFieldCache<Engine::ConfigValueField<bool>> cache;
-        return cache.Get(MetaDefault(), IsActiveFieldId, Engine::ConfigFieldKind::Bool);
+        return ValueField<bool, IsActiveFieldId, Engine::ConfigFieldKind::Bool>();
     }
     static const Engine::ConfigValueField<float>* _Offset() {
-        static ConfigFieldCache<Engine::ConfigValueField<float>> cache;
-        return cache.Get(MetaDefault(), OffsetFieldId, Engine::ConfigFieldKind::Float);
+        return ValueField<float, OffsetFieldId, Engine::ConfigFieldKind::Float>();
     }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Whether the rule is on.
     bool IsActive() const { return ValueOf(_IsActive()); }
     // How far ahead of the player plane, in travelled track distance, a bot still counts as indestructible.
     float Offset() const { return ValueOf(_Offset()); }
 
     static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"IsActive", IsActiveFieldId, Engine::ConfigFieldKind::Bool, {}},
-                    {"Offset", OffsetFieldId, Engine::ConfigFieldKind::Float, {}},
-                },
-                std::make_shared<Factory>()};
+        return SchemaOf({
+            {"IsActive", IsActiveFieldId, Engine::ConfigFieldKind::Bool, {}},
+            {"Offset", OffsetFieldId, Engine::ConfigFieldKind::Float, {}},
+        });
     }
 };
 

@@ -3,22 +3,31 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/ConfigTables/ConfigFieldKind.h"
+#include "engine/ConfigTables/ConfigFieldSchema.h"
+#include "engine/ConfigTables/ConfigId.h"
 #include "engine/ConfigTables/ConfigRelationField.h"
 #include "engine/ConfigTables/ConfigRow.h"
 #include "engine/ConfigTables/ConfigStore.h"
 #include "engine/ConfigTables/ConfigTable.h"
 #include "engine/ConfigTables/ConfigTableException.h"
+#include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
+#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowFactory.h"
 
 namespace ConfigTables {
 
-// The shared part of every row accessor: a row of TRow's table, and the static members
-// that reach that table in the loaded database. TRow names its table with TableId.
+// The shared part of every row accessor: a row of TRow's table, the static members that
+// reach that table and its fields in the loaded database, and the row name every table
+// has. TRow names its table with TableName and TableId, and its name field with
+// NameFieldId.
 //
 // The table is looked up in the store on first use and cached until the store unloads
 // it; a failed lookup (logged by the store) is not cached. Row lookups by name and
@@ -30,6 +39,7 @@ public:
     // Strict "less than"; sorting is stable.
     using Sort = std::function<bool(const TRow&, const TRow&)>;
     using Action = std::function<void(const TRow&)>;
+    using Factory = ConfigRowFactory<TRow>;
 
     explicit ConfigRowAccessor(const Engine::ConfigTable& table)
         : Engine::ConfigRow(table, Engine::ConfigId()) {}
@@ -46,6 +56,11 @@ public:
         }
         return _metaDefault;
     }
+
+    static const Engine::ConfigValueField<std::string>* _name() {
+        return ValueField<std::string, TRow::NameFieldId, Engine::ConfigFieldKind::Name>();
+    }
+    const std::string& name() const { return ValueOf(_name()); }
 
     static int CountEntities() {
         const Engine::ConfigTable* table = MetaDefault();
@@ -116,6 +131,26 @@ public:
     }
 
 protected:
+    // One of TRow's field objects, cached per field (see ConfigFieldCache); nullptr while
+    // the table or the field is not loaded.
+    template <class TValue, Engine::ConfigId FieldId, Engine::ConfigFieldKind Kind>
+    static const Engine::ConfigValueField<TValue>* ValueField() {
+        static ConfigFieldCache<Engine::ConfigValueField<TValue>> cache;
+        return cache.Get(MetaDefault(), FieldId, Kind);
+    }
+    template <Engine::ConfigId FieldId>
+    static const Engine::ConfigRelationField* RelationField() {
+        static ConfigFieldCache<Engine::ConfigRelationField> cache;
+        return cache.Get(MetaDefault(), FieldId, Engine::ConfigFieldKind::Relation);
+    }
+
+    // TRow's table schema: the name field first, then fields, with TRow's row factory.
+    static Engine::ConfigTableSchema SchemaOf(std::vector<Engine::ConfigFieldSchema> fields) {
+        Engine::ConfigFieldSchema nameField{"name", TRow::NameFieldId, Engine::ConfigFieldKind::Name, {}};
+        fields.insert(fields.begin(), std::move(nameField));
+        return {TRow::TableName, TRow::TableId, std::move(fields), std::make_shared<Factory>()};
+    }
+
     // This row's value of a field; the kind's empty value when the field is not loaded
     // (the store has logged why).
     template <class T>

@@ -6,7 +6,6 @@
 #include "engine/ConfigTables/ConfigId.h"
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 
 namespace ConfigTables {
@@ -26,23 +25,15 @@ public:
     static constexpr Engine::ConfigId GradientKeyFieldId =
         Engine::ConfigId{0xa940099e16e75580ULL, 0x994018458820aaecULL};
 
-    using Factory = ConfigRowFactory<EnvironmentConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<std::string>* _WidgetLevelBackgroundKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), WidgetLevelBackgroundKeyFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, WidgetLevelBackgroundKeyFieldId, Engine::ConfigFieldKind::String>();
     }
     static const Engine::ConfigValueField<std::string>* _GradientKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), GradientKeyFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, GradientKeyFieldId, Engine::ConfigFieldKind::String>();
     }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Sprite name of the level widget's background in the level strip.
     const std::string& WidgetLevelBackgroundKey() const { return ValueOf(_WidgetLevelBackgroundKey()); }
     // Sprite name of the lobby's background gradient.
@@ -52,17 +43,13 @@ public:
     std::vector<const LevelConfig*> RelatedLevelConfigListUsingEnvironmentRelation() const;
 
     static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"WidgetLevelBackgroundKey",
-                     WidgetLevelBackgroundKeyFieldId,
-                     Engine::ConfigFieldKind::String,
-                     {}},
-                    {"GradientKey", GradientKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                },
-                std::make_shared<Factory>()};
+        return SchemaOf({
+            {"WidgetLevelBackgroundKey",
+             WidgetLevelBackgroundKeyFieldId,
+             Engine::ConfigFieldKind::String,
+             {}},
+            {"GradientKey", GradientKeyFieldId, Engine::ConfigFieldKind::String, {}},
+        });
     }
 };
 

@@ -7,7 +7,6 @@
 #include "engine/ConfigTables/ConfigRelationField.h"
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 #include "game/Scripts/Config/EnvironmentConfig.h"
 
@@ -26,23 +25,13 @@ public:
     static constexpr Engine::ConfigId EnvironmentFieldId =
         Engine::ConfigId{0x7870e86289c545f3ULL, 0x550a8a623fe691f3ULL};
 
-    using Factory = ConfigRowFactory<LevelConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<std::string>* _WidgetLevelIconKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), WidgetLevelIconKeyFieldId, Engine::ConfigFieldKind::String);
+        return ValueField<std::string, WidgetLevelIconKeyFieldId, Engine::ConfigFieldKind::String>();
     }
-    static const Engine::ConfigRelationField* _Environment() {
-        static ConfigFieldCache<Engine::ConfigRelationField> cache;
-        return cache.Get(MetaDefault(), EnvironmentFieldId, Engine::ConfigFieldKind::Relation);
-    }
+    static const Engine::ConfigRelationField* _Environment() { return RelationField<EnvironmentFieldId>(); }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Sprite name of the level's icon in the level strip.
     const std::string& WidgetLevelIconKey() const { return ValueOf(_WidgetLevelIconKey()); }
     // The level's environment.
@@ -50,15 +39,11 @@ public:
     const EnvironmentConfig* Environment() const { return RelatedOf<EnvironmentConfig>(_Environment()); }
 
     static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"WidgetLevelIconKey", WidgetLevelIconKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                    {"Environment", EnvironmentFieldId, Engine::ConfigFieldKind::Relation,
-                     EnvironmentConfig::TableId},
-                },
-                std::make_shared<Factory>()};
+        return SchemaOf({
+            {"WidgetLevelIconKey", WidgetLevelIconKeyFieldId, Engine::ConfigFieldKind::String, {}},
+            {"Environment", EnvironmentFieldId, Engine::ConfigFieldKind::Relation,
+             EnvironmentConfig::TableId},
+        });
     }
 };
 

@@ -7,7 +7,6 @@
 #include "engine/ConfigTables/ConfigTableSchema.h"
 #include "engine/ConfigTables/ConfigValueField.h"
 #include "engine/Math/Vector2.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
 #include "game/Scripts/Config/ConfigRowAccessor.h"
 
 namespace ConfigTables {
@@ -30,31 +29,25 @@ public:
     static constexpr Engine::ConfigId DecelerationMultiplierRangeFieldId =
         Engine::ConfigId{0xa0307daef260e04bULL, 0xe2de22395dd89a66ULL};
 
-    using Factory = ConfigRowFactory<MovementModifiersClampConfig>;
     using ConfigRowAccessor::ConfigRowAccessor;
 
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
     static const Engine::ConfigValueField<Engine::Vector2>* _MaxSpeedMultiplierRange() {
-        static ConfigFieldCache<Engine::ConfigValueField<Engine::Vector2>> cache;
-        return cache.Get(MetaDefault(), MaxSpeedMultiplierRangeFieldId, Engine::ConfigFieldKind::Vector2);
+        return ValueField<Engine::Vector2, MaxSpeedMultiplierRangeFieldId,
+                          Engine::ConfigFieldKind::Vector2>();
     }
     static const Engine::ConfigValueField<Engine::Vector2>* _BaseSpeedMultiplierRange() {
-        static ConfigFieldCache<Engine::ConfigValueField<Engine::Vector2>> cache;
-        return cache.Get(MetaDefault(), BaseSpeedMultiplierRangeFieldId, Engine::ConfigFieldKind::Vector2);
+        return ValueField<Engine::Vector2, BaseSpeedMultiplierRangeFieldId,
+                          Engine::ConfigFieldKind::Vector2>();
     }
     static const Engine::ConfigValueField<Engine::Vector2>* _AccelerationMultiplierRange() {
-        static ConfigFieldCache<Engine::ConfigValueField<Engine::Vector2>> cache;
-        return cache.Get(MetaDefault(), AccelerationMultiplierRangeFieldId, Engine::ConfigFieldKind::Vector2);
+        return ValueField<Engine::Vector2, AccelerationMultiplierRangeFieldId,
+                          Engine::ConfigFieldKind::Vector2>();
     }
     static const Engine::ConfigValueField<Engine::Vector2>* _DecelerationMultiplierRange() {
-        static ConfigFieldCache<Engine::ConfigValueField<Engine::Vector2>> cache;
-        return cache.Get(MetaDefault(), DecelerationMultiplierRangeFieldId, Engine::ConfigFieldKind::Vector2);
+        return ValueField<Engine::Vector2, DecelerationMultiplierRangeFieldId,
+                          Engine::ConfigFieldKind::Vector2>();
     }
 
-    const std::string& name() const { return ValueOf(_name()); }
     // Range of the maximum-speed multiplier.
     Engine::Vector2 MaxSpeedMultiplierRange() const { return ValueOf(_MaxSpeedMultiplierRange()); }
     // Range of the base-speed multiplier.
@@ -65,28 +58,21 @@ public:
     Engine::Vector2 DecelerationMultiplierRange() const { return ValueOf(_DecelerationMultiplierRange()); }
 
     static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"MaxSpeedMultiplierRange",
-                     MaxSpeedMultiplierRangeFieldId,
-                     Engine::ConfigFieldKind::Vector2,
-                     {}},
-                    {"BaseSpeedMultiplierRange",
-                     BaseSpeedMultiplierRangeFieldId,
-                     Engine::ConfigFieldKind::Vector2,
-                     {}},
-                    {"AccelerationMultiplierRange",
-                     AccelerationMultiplierRangeFieldId,
-                     Engine::ConfigFieldKind::Vector2,
-                     {}},
-                    {"DecelerationMultiplierRange",
-                     DecelerationMultiplierRangeFieldId,
-                     Engine::ConfigFieldKind::Vector2,
-                     {}},
-                },
-                std::make_shared<Factory>()};
+        return SchemaOf({
+            {"MaxSpeedMultiplierRange", MaxSpeedMultiplierRangeFieldId, Engine::ConfigFieldKind::Vector2, {}},
+            {"BaseSpeedMultiplierRange",
+             BaseSpeedMultiplierRangeFieldId,
+             Engine::ConfigFieldKind::Vector2,
+             {}},
+            {"AccelerationMultiplierRange",
+             AccelerationMultiplierRangeFieldId,
+             Engine::ConfigFieldKind::Vector2,
+             {}},
+            {"DecelerationMultiplierRange",
+             DecelerationMultiplierRangeFieldId,
+             Engine::ConfigFieldKind::Vector2,
+             {}},
+        });
     }
 };
 

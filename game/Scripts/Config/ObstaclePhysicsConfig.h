@@ -1,18 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/ConfigTables/ConfigId.h"
-#include "engine/ConfigTables/ConfigTableSchema.h"
-#include "engine/ConfigTables/ConfigValueField.h"
-#include "game/Scripts/Config/ConfigFieldCache.h"
-#include "game/Scripts/Config/ConfigRowAccessor.h"
+#include "game/Scripts/Config/AssetKeyRowAccessor.h"
 
 namespace ConfigTables {
 
-// Obstacle colliders; the row name is the obstacle id.
-class ObstaclePhysicsConfig final : public ConfigRowAccessor<ObstaclePhysicsConfig> {
+// Obstacle colliders; the row name is the obstacle id, AssetKey the key of the pooled
+// obstacle physics-layout template.
+class ObstaclePhysicsConfig final : public AssetKeyRowAccessor<ObstaclePhysicsConfig> {
 public:
     static constexpr const char* TableName = "ObstaclePhysicsConfig";
     static constexpr Engine::ConfigId TableId =
@@ -22,31 +17,7 @@ public:
     static constexpr Engine::ConfigId AssetKeyFieldId =
         Engine::ConfigId{0x8326d2045b31d09aULL, 0x947b52cec74c3606ULL};
 
-    using Factory = ConfigRowFactory<ObstaclePhysicsConfig>;
-    using ConfigRowAccessor::ConfigRowAccessor;
-
-    static const Engine::ConfigValueField<std::string>* _name() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), NameFieldId, Engine::ConfigFieldKind::Name);
-    }
-    static const Engine::ConfigValueField<std::string>* _AssetKey() {
-        static ConfigFieldCache<Engine::ConfigValueField<std::string>> cache;
-        return cache.Get(MetaDefault(), AssetKeyFieldId, Engine::ConfigFieldKind::String);
-    }
-
-    const std::string& name() const { return ValueOf(_name()); }
-    // Key of the pooled obstacle physics-layout template.
-    const std::string& AssetKey() const { return ValueOf(_AssetKey()); }
-
-    static Engine::ConfigTableSchema Schema() {
-        return {TableName,
-                TableId,
-                {
-                    {"name", NameFieldId, Engine::ConfigFieldKind::Name, {}},
-                    {"AssetKey", AssetKeyFieldId, Engine::ConfigFieldKind::String, {}},
-                },
-                std::make_shared<Factory>()};
-    }
+    using AssetKeyRowAccessor::AssetKeyRowAccessor;
 };
 
 }  // namespace ConfigTables

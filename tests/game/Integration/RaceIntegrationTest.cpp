@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "game/Scripts/Airplane/AirplaneService.h"
 #include "game/Scripts/Airplane/IAirplanePhysicsController.h"
+#include "game/Scripts/CheckPoint/CheckPointService.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
 #include "game/Scripts/Match/MatchService.h"
 #include "game/Scripts/Track/TrackService.h"
@@ -80,19 +82,48 @@ TEST(RaceIntegrationTest, EveryPlaneReachesTheEndBetweenTheWallsWithOnePlaceEach
     EXPECT_EQ(result.finishedEvents, static_cast<int>(result.places.size()));
 }
 
-TEST(RaceIntegrationTest, TheSameSeedGivesTheSameStandings) {
+TEST(RaceIntegrationTest, TheSameSeedGivesTheSameStandingsAndFinalPoses) {
     const auto first = RunRace(3);
     const auto second = RunRace(3);
     EXPECT_EQ(first.places, second.places);
-}
-
-// Disabled: the bots' weights change on a wall-clock timer, so the final poses of two runs
-// with one seed still differ by a fraction of a unit.
-TEST(RaceIntegrationTest, DISABLED_TheSameSeedGivesTheSameFinalPoses) {
-    const auto first = RunRace(3);
-    const auto second = RunRace(3);
     EXPECT_EQ(first.strafes, second.strafes);
     EXPECT_EQ(first.traveled, second.traveled);
+}
+
+TEST(RaceIntegrationTest, TheUsersCheckpointDataIsSavedAsItPassesEachCheckpoint) {
+    Testing::RaceHarness race({"Level_001", 10, 5});
+    race.StartRace();
+    const auto userItem = [&]() -> std::optional<AirplaneLogicSaveData> {
+        for (const auto& item : race.CheckPoints->CurrentSaveData().SaveDataItemsCollection) {
+            if (item.LogicSaveData.PlayerId == race.User->PlayerId()) {
+                return item.LogicSaveData;
+            }
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(userItem().has_value()) << "the start is the first restore point";
+    const float length = static_cast<float>(race.Track->TrackLength());
+    std::vector<float> savedAt;
+    auto last = userItem()->MovementPosition;
+    bool finished = false;
+    auto a = race.Events->PlayerFinished().Subscribe([&](auto) { finished = true; });
+    for (int step = 0; step < 20000 && !finished; ++step) {
+        race.SetFinger(0.5f);
+        race.StepFixed();
+        const auto item = userItem();
+        ASSERT_TRUE(item.has_value());
+        if (item->MovementPosition != last) {
+            last = item->MovementPosition;
+            savedAt.push_back(race.User->PhysicsController()->TraveledDistance() / length);
+        }
+    }
+    ASSERT_TRUE(finished);
+    const auto& checkPoints = race.Track->CheckPoints();
+    ASSERT_EQ(savedAt.size(), checkPoints.size());
+    for (std::size_t i = 0; i < savedAt.size(); ++i) {
+        EXPECT_GE(savedAt[i], checkPoints[i].PositionNormalized) << "checkpoint " << i;
+        EXPECT_LT(savedAt[i], checkPoints[i].PositionNormalized + 0.01f) << "checkpoint " << i;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,29 @@ namespace Utilities::Curves::Bezier {
 // parameter t, which is not clamped. A tangent is the exact derivative of the point with
 // respect to t, not normalised: its length is the speed along the curve per unit of t.
 class BezierUtility {
+private:
+    // The GetPoint overloads of one point type, as one callable: quadratic or cubic by the
+    // number of control points, with or without the tangent written to the last argument.
+    // The parameters are not templated, so braced points convert as with plain functions.
+    template <class TPoint>
+    struct GetPointOf {
+        TPoint operator()(const TPoint& a, const TPoint& b, const TPoint& c, float t) const {
+            return Quadratic(a, b, c, t);
+        }
+        TPoint operator()(const TPoint& a, const TPoint& b, const TPoint& c, float t, TPoint& tangent) const {
+            tangent = QuadraticTangent(a, b, c, t);
+            return Quadratic(a, b, c, t);
+        }
+        TPoint operator()(const TPoint& a, const TPoint& b, const TPoint& c, const TPoint& d, float t) const {
+            return Cubic(a, b, c, d, t);
+        }
+        TPoint operator()(const TPoint& a, const TPoint& b, const TPoint& c, const TPoint& d, float t,
+                          TPoint& tangent) const {
+            tangent = CubicTangent(a, b, c, d, t);
+            return Cubic(a, b, c, d, t);
+        }
+    };
+
 public:
     BezierUtility() = delete;
 
@@ -35,65 +58,11 @@ public:
                d * (3.0f * t * t);
     }
 
-    static Engine::Vector2 GetPointV2(const Engine::Vector2& a, const Engine::Vector2& b,
-                                      const Engine::Vector2& c, float t) {
-        return Quadratic(a, b, c, t);
-    }
-    static Engine::Vector2 GetPointV2(const Engine::Vector2& a, const Engine::Vector2& b,
-                                      const Engine::Vector2& c, float t, Engine::Vector2& tangent) {
-        tangent = QuadraticTangent(a, b, c, t);
-        return Quadratic(a, b, c, t);
-    }
-    static Engine::Vector2 GetPointV2(const Engine::Vector2& a, const Engine::Vector2& b,
-                                      const Engine::Vector2& c, const Engine::Vector2& d, float t) {
-        return Cubic(a, b, c, d, t);
-    }
-    static Engine::Vector2 GetPointV2(const Engine::Vector2& a, const Engine::Vector2& b,
-                                      const Engine::Vector2& c, const Engine::Vector2& d, float t,
-                                      Engine::Vector2& tangent) {
-        tangent = CubicTangent(a, b, c, d, t);
-        return Cubic(a, b, c, d, t);
-    }
-
-    static Engine::Vector3 GetPointV3(const Engine::Vector3& a, const Engine::Vector3& b,
-                                      const Engine::Vector3& c, float t) {
-        return Quadratic(a, b, c, t);
-    }
-    static Engine::Vector3 GetPointV3(const Engine::Vector3& a, const Engine::Vector3& b,
-                                      const Engine::Vector3& c, float t, Engine::Vector3& tangent) {
-        tangent = QuadraticTangent(a, b, c, t);
-        return Quadratic(a, b, c, t);
-    }
-    static Engine::Vector3 GetPointV3(const Engine::Vector3& a, const Engine::Vector3& b,
-                                      const Engine::Vector3& c, const Engine::Vector3& d, float t) {
-        return Cubic(a, b, c, d, t);
-    }
-    static Engine::Vector3 GetPointV3(const Engine::Vector3& a, const Engine::Vector3& b,
-                                      const Engine::Vector3& c, const Engine::Vector3& d, float t,
-                                      Engine::Vector3& tangent) {
-        tangent = CubicTangent(a, b, c, d, t);
-        return Cubic(a, b, c, d, t);
-    }
-
-    static Engine::Vector4 GetPointV4(const Engine::Vector4& a, const Engine::Vector4& b,
-                                      const Engine::Vector4& c, float t) {
-        return Quadratic(a, b, c, t);
-    }
-    static Engine::Vector4 GetPointV4(const Engine::Vector4& a, const Engine::Vector4& b,
-                                      const Engine::Vector4& c, float t, Engine::Vector4& tangent) {
-        tangent = QuadraticTangent(a, b, c, t);
-        return Quadratic(a, b, c, t);
-    }
-    static Engine::Vector4 GetPointV4(const Engine::Vector4& a, const Engine::Vector4& b,
-                                      const Engine::Vector4& c, const Engine::Vector4& d, float t) {
-        return Cubic(a, b, c, d, t);
-    }
-    static Engine::Vector4 GetPointV4(const Engine::Vector4& a, const Engine::Vector4& b,
-                                      const Engine::Vector4& c, const Engine::Vector4& d, float t,
-                                      Engine::Vector4& tangent) {
-        tangent = CubicTangent(a, b, c, d, t);
-        return Cubic(a, b, c, d, t);
-    }
+    // GetPointV2(a, b, c, t[, tangent]) and GetPointV2(a, b, c, d, t[, tangent]); likewise
+    // for three and four components.
+    static constexpr GetPointOf<Engine::Vector2> GetPointV2{};
+    static constexpr GetPointOf<Engine::Vector3> GetPointV3{};
+    static constexpr GetPointOf<Engine::Vector4> GetPointV4{};
 };
 
 }  // namespace Utilities::Curves::Bezier
