@@ -8,6 +8,7 @@
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/ContentScenes.h"
 #include "engine/Assets/ProjectSettings.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Core/WallClock.h"
 #include "engine/Input/Input.h"
 #include "engine/Loop/Time.h"
@@ -163,7 +164,7 @@ struct RaceHarness::Services {
 RaceHarness::RaceHarness(const Options& options)
     : _services(std::make_unique<Services>()), _options(options) {
     const std::string content = Engine::ContentFolder::Locate();
-    Engine::ProjectSettings::Load(content);
+    Engine::Physics::LoadLayerMatrix(Engine::ProjectSettings::Load(content));
     Engine::ContentScenes::Install(content);
     if (!ConfigTables::ConfigSchemas::LoadDatabase(content + "/config/database.json")) {
         throw std::runtime_error("the configuration tables of " + content + " did not load");
