@@ -2,11 +2,9 @@
 // track with walls and an acceleration zone, their physics pipeline run in the engine's
 // fixed phase, then the engine's physics step. Global operator new is replaced to count.
 
-// The replaced operators pair new with malloc and delete with free, which GCC cannot see
-// through once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <benchmark/benchmark.h>
+
+#include "bench/CountingAllocator.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -24,33 +22,6 @@
 #include "game/Scripts/Airplane/Physics/AirplanePhysicsService.h"
 #include "tests/game/Airplane/Physics/FlightTestRig.h"
 #include "tests/support/TestEngine.h"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -134,25 +105,25 @@ void BM_FlyingFixedStep(benchmark::State& state) {
     std::int64_t afterPipeline = 0;
     const auto ticker =
         Engine::Tasks::TaskScheduler::Main().AddTicker(Engine::Tasks::PlayerLoopTiming::FixedUpdate, [&] {
-            const std::int64_t before = allocations.load(std::memory_order_relaxed);
+            const std::int64_t before = Bench::allocations.load(std::memory_order_relaxed);
             service->HandleOnFixedUpdate(0.02f);
-            afterPipeline = allocations.load(std::memory_order_relaxed);
+            afterPipeline = Bench::allocations.load(std::memory_order_relaxed);
             pipelineAllocations += afterPipeline - before;
         });
     // Runs after the physics world's own hook: the allocations of the engine's physics step.
     engine.Loop().AddFixedStepHook(
-        [&] { physicsAllocations += allocations.load(std::memory_order_relaxed) - afterPipeline; });
+        [&] { physicsAllocations += Bench::allocations.load(std::memory_order_relaxed) - afterPipeline; });
     engine.RunFixedSteps(200);  // planes fly, zones entered, pair caches grown
 
     pipelineAllocations = 0;
     physicsAllocations = 0;
-    const std::int64_t start = allocations.load(std::memory_order_relaxed);
+    const std::int64_t start = Bench::allocations.load(std::memory_order_relaxed);
     std::int64_t steps = 0;
     for (auto _ : state) {
         engine.Step();
         ++steps;
     }
-    const std::int64_t frameAllocations = allocations.load(std::memory_order_relaxed) - start;
+    const std::int64_t frameAllocations = Bench::allocations.load(std::memory_order_relaxed) - start;
     state.counters["plane_physics_allocs_per_step"] =
         benchmark::Counter(static_cast<double>(pipelineAllocations) / static_cast<double>(steps));
     state.counters["physics_step_allocs_per_step"] =

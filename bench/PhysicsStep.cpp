@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/CountingAllocator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -20,30 +22,6 @@
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
 #include "tests/support/TestEngine.h"
-
-namespace {
-
-std::atomic<std::int64_t> gAllocations{0};
-
-}  // namespace
-
-// Replacing the global allocation functions with malloc/free is sound, but once they are
-// inlined g++ sees free() meet a pointer from operator new and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -142,12 +120,12 @@ void PhysicsWorldStep(benchmark::State& state) {
     std::int64_t dispatchAllocations = 0;
     for (auto _ : state) {
         field.Fly(step++);
-        const std::int64_t before = gAllocations.load();
+        const std::int64_t before = Bench::allocations.load();
         world.Step(kStep);
-        const std::int64_t stepped = gAllocations.load();
+        const std::int64_t stepped = Bench::allocations.load();
         world.DispatchTriggers();
         stepAllocations += stepped - before;
-        dispatchAllocations += gAllocations.load() - stepped;
+        dispatchAllocations += Bench::allocations.load() - stepped;
         contacts += static_cast<std::int64_t>(world.triggerContactCount());
     }
     const auto iterations = static_cast<double>(state.iterations());
@@ -167,13 +145,13 @@ void FixedStepFrame(benchmark::State& state) {
         field.Fly(step);
         field.engine.Step();
     }
-    const std::int64_t before = gAllocations.load();
+    const std::int64_t before = Bench::allocations.load();
     for (auto _ : state) {
         field.Fly(step++);
         field.engine.Step();
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(FixedStepFrame)->Arg(0)->Arg(11)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

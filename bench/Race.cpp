@@ -4,11 +4,9 @@
 // heap allocations of a fixed step once every plane flies (global operator new is replaced
 // to count). The large races are capped in simulated time to keep the run short.
 
-// The replaced operators pair new with malloc and delete with free, which GCC cannot see
-// through once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <benchmark/benchmark.h>
+
+#include "bench/CountingAllocator.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,33 +22,6 @@
 #include "game/Scripts/Airplane/AirplaneService.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
 #include "tests/support/RaceHarness.h"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -94,9 +65,9 @@ void BM_Race(benchmark::State& state) {
             while (racing() && static_cast<double>(raceSteps) * dt < limit) {
                 race.SetFinger(0.5f + 0.3f * std::sin(static_cast<float>(raceSteps) * 0.01f));
                 const bool steady = !anyFinished && raceSteps * dt >= kSteadyFromSeconds;
-                const auto before = allocations.load(std::memory_order_relaxed);
+                const auto before = Bench::allocations.load(std::memory_order_relaxed);
                 race.StepFixed();
-                const auto after = allocations.load(std::memory_order_relaxed);
+                const auto after = Bench::allocations.load(std::memory_order_relaxed);
                 ++raceSteps;
                 if (!finished.empty()) {
                     anyFinished = true;
