@@ -1,5 +1,7 @@
 #include "tests/support/RaceHarness.h"
 
+#include "tests/support/SynchronousPoolService.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,11 +10,11 @@
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/ContentScenes.h"
 #include "engine/Assets/ProjectSettings.h"
-#include "engine/Physics/Physics.h"
 #include "engine/Core/WallClock.h"
 #include "engine/Input/Input.h"
 #include "engine/Loop/Time.h"
 #include "engine/Motion/Random.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneObject.h"
@@ -50,7 +52,7 @@ namespace {
 
 // The world pool of the race, over the content catalogue: Get clones the key's prefab
 // template; returned objects are deactivated and reused for the same key.
-class CataloguePool final : public ISceneObjectPoolService {
+class CataloguePool final : public Testing::SynchronousPoolService {
 public:
     explicit CataloguePool(Engine::AssetStore& store) : _store(store) {}
 
@@ -60,23 +62,6 @@ public:
         object->SetActive(true);
         _live.push_back(object);
         return object;
-    }
-    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key,
-                                                                Engine::Transform* parent) override {
-        co_return Get(key, parent);
-    }
-    std::shared_ptr<Engine::SceneObject> Get(const std::string& key, const Engine::Vector3& position,
-                                             const Engine::Quaternion& rotation,
-                                             Engine::Transform* parent) override {
-        auto object = Get(key, parent);
-        object->transform().SetLocalPositionAndRotation(position, rotation);
-        return object;
-    }
-    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key,
-                                                                const Engine::Vector3& position,
-                                                                const Engine::Quaternion& rotation,
-                                                                Engine::Transform* parent) override {
-        co_return Get(key, position, rotation, parent);
     }
     Engine::Task<> CacheAssetPrototypesAsync(const std::vector<std::string>& keys,
                                              std::shared_ptr<KalvoraGames::Base::IProgress<float>>) override {

@@ -31,6 +31,7 @@
 #include "game/Scripts/TrackFollower/TrackFollowerService.h"
 #include "game/Scripts/TrackPoint/TrackPointService.h"
 #include "tests/game/Config/ConfigTestDatabase.h"
+#include "tests/support/SynchronousPoolService.h"
 #include "tests/support/TestEngine.h"
 
 namespace ObstacleTestRig {
@@ -39,7 +40,7 @@ using namespace KalvoraGames::Zelvane;
 
 // Builds a fresh object per Get from the key's builder; a returned object is stashed
 // (inactive) and handed out again by the next Get of its key.
-class FakePoolService final : public ISceneObjectPoolService {
+class FakePoolService final : public Testing::SynchronousPoolService {
 public:
     std::map<std::string, std::function<std::shared_ptr<Engine::SceneObject>()>> Builders;
     std::vector<std::vector<std::string>> CachedKeys;
@@ -58,23 +59,6 @@ public:
         }
         object->transform().SetParent(parent, true);
         return object;
-    }
-    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key,
-                                                                Engine::Transform* parent) override {
-        co_return Get(key, parent);
-    }
-    std::shared_ptr<Engine::SceneObject> Get(const std::string& key, const Engine::Vector3& position,
-                                             const Engine::Quaternion& rotation,
-                                             Engine::Transform* parent) override {
-        auto object = Get(key, parent);
-        object->transform().SetLocalPositionAndRotation(position, rotation);
-        return object;
-    }
-    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key,
-                                                                const Engine::Vector3& position,
-                                                                const Engine::Quaternion& rotation,
-                                                                Engine::Transform* parent) override {
-        co_return Get(key, position, rotation, parent);
     }
     Engine::Task<> CacheAssetPrototypesAsync(const std::vector<std::string>& keys,
                                              std::shared_ptr<KalvoraGames::Base::IProgress<float>>) override {

@@ -23,6 +23,7 @@
 #include "game/Scripts/Pool/ISceneObjectPoolService.h"
 #include "game/Scripts/Track/ITrackService.h"
 #include "tests/game/Config/ConfigTestDatabase.h"
+#include "tests/support/SynchronousPoolService.h"
 
 namespace FlightTestRig {
 
@@ -83,7 +84,7 @@ public:
 
 // Builds the movement and obstacle-body templates in place of the world pool: a fresh
 // object per Get, returned objects recorded and deactivated.
-class FakeScenePool final : public KalvoraGames::Zelvane::ISceneObjectPoolService {
+class FakeScenePool final : public Testing::SynchronousPoolService {
 public:
     std::vector<std::shared_ptr<Engine::SceneObject>> handedOut;
     std::vector<std::shared_ptr<Engine::SceneObject>> returned;
@@ -103,23 +104,6 @@ public:
         }
         handedOut.push_back(object);
         return object;
-    }
-    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key,
-                                                                Engine::Transform* parent) override {
-        co_return Get(key, parent);
-    }
-    std::shared_ptr<Engine::SceneObject> Get(const std::string& key, const Engine::Vector3& position,
-                                             const Engine::Quaternion& rotation,
-                                             Engine::Transform* parent) override {
-        auto object = Get(key, parent);
-        object->transform().SetLocalPositionAndRotation(position, rotation);
-        return object;
-    }
-    Engine::Task<std::shared_ptr<Engine::SceneObject>> GetAsync(const std::string& key,
-                                                                const Engine::Vector3& position,
-                                                                const Engine::Quaternion& rotation,
-                                                                Engine::Transform* parent) override {
-        co_return Get(key, position, rotation, parent);
     }
     Engine::Task<> CacheAssetPrototypesAsync(const std::vector<std::string>&,
                                              std::shared_ptr<KalvoraGames::Base::IProgress<float>>) override {
