@@ -15,31 +15,26 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const std::shared_ptr<T>& object) : _object(object) {}
+    Ref(const std::shared_ptr<T>& object) : _object(object), _raw(object.get()) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const std::shared_ptr<U>& object) : _object(std::shared_ptr<T>(object)) {}
+    Ref(const std::shared_ptr<U>& object) : _object(std::shared_ptr<T>(object)), _raw(object.get()) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _object(other.Lock()) {}
+    Ref(const Ref<U>& other) : Ref(other.Lock()) {}
     // From a raw pointer to an object owned by a shared_ptr.
     explicit Ref(T* object) {
         if (object != nullptr) {
             auto owner = object->weak_from_this().lock();
             if (owner) {
                 _object = std::shared_ptr<T>(owner, object);
+                _raw = object;
             }
         }
     }
 
     // The object, or null when destroyed or freed.
-    T* Get() const {
-        auto locked = _object.lock();
-        if (!locked || locked->IsDestroyed()) {
-            return nullptr;
-        }
-        return locked.get();
-    }
+    T* Get() const { return _object.expired() || _raw->IsDestroyed() ? nullptr : _raw; }
     std::shared_ptr<T> Lock() const {
         auto locked = _object.lock();
         if (!locked || locked->IsDestroyed()) {
@@ -63,6 +58,9 @@ public:
 
 private:
     std::weak_ptr<T> _object;
+    // The object while _object has not expired (engine objects live on the main thread, so
+    // the check and the use cannot be split by a release).
+    T* _raw = nullptr;
 };
 
 template <class T>

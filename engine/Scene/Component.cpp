@@ -10,12 +10,8 @@ namespace Engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-SceneObject& Component::sceneObject() const {
-    auto owner = _owner.lock();
-    if (!owner) {
-        throw InvalidOperationException("Component '" + name() + "' is not attached to a scene object");
-    }
-    return *owner;
+void Component::ThrowNotAttached() const {
+    throw InvalidOperationException("Component '" + name() + "' is not attached to a scene object");
 }
 
 Transform& Component::transform() const {

@@ -35,7 +35,12 @@ public:
 
     // The object this component is attached to. Throws InvalidOperationException when
     // the component was never attached or its object is gone.
-    SceneObject& sceneObject() const;
+    SceneObject& sceneObject() const {
+        if (_owner.expired()) [[unlikely]] {
+            ThrowNotAttached();
+        }
+        return *_ownerObject;
+    }
     Transform& transform() const;
     // False for a component not (or no longer) attached to a live object.
     bool isAttached() const;
@@ -65,9 +70,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame passes. The base versions record that the component does not take part in
+    // that pass, so the pass skips it from then on: an override never calls them.
+    virtual void FixedUpdate() { _unusedPasses |= kFixedUpdatePass; }
+    virtual void Update() { _unusedPasses |= kUpdatePass; }
+    virtual void LateUpdate() { _unusedPasses |= kLateUpdatePass; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) { static_cast<void>(other); }
@@ -82,17 +89,28 @@ private:
 
     // Brings Awake/OnEnable/OnDisable in line with the current enabled and active state.
     void RefreshLifecycle();
+    void AttachTo(const std::shared_ptr<SceneObject>& owner) {
+        _owner = owner;
+        _ownerObject = owner.get();
+    }
+    [[noreturn]] void ThrowNotAttached() const;
+
+    static constexpr std::uint8_t kFixedUpdatePass = 1;
+    static constexpr std::uint8_t kUpdatePass = 2;
+    static constexpr std::uint8_t kLateUpdatePass = 4;
 
     std::weak_ptr<SceneObject> _owner;
-    std::uint64_t _sequence = 0;  // creation order, for ties in ExecutionOrder
+    SceneObject* _ownerObject = nullptr;  // valid while _owner has not expired
+    std::uint64_t _sequence = 0;          // creation order, for ties in ExecutionOrder
     int _executionOrder = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;  // OnEnable delivered without a matching OnDisable
     bool _started = false;
     bool _startQueued = false;
-    bool _destroyPending = false;  // Destroy() was called; runs no more hooks
-    bool _registered = false;      // takes part in the frame passes
+    bool _destroyPending = false;    // Destroy() was called; runs no more hooks
+    bool _registered = false;        // takes part in the frame passes
+    std::uint8_t _unusedPasses = 0;  // passes whose hook is the base version
 };
 
 }  // namespace Engine

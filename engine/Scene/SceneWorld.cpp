@@ -100,25 +100,27 @@ void SceneWorld::CallStart(Component& component) {
 }
 
 void SceneWorld::RunPass(Pass pass) {
+    const std::uint8_t bit = pass == Pass::FixedUpdate ? Component::kFixedUpdatePass
+                             : pass == Pass::Update    ? Component::kUpdatePass
+                                                       : Component::kLateUpdatePass;
     // A snapshot: components added during the pass run from the next one; the shared
     // pointers keep components destroyed mid-pass alive until it ends.
-    std::vector<std::shared_ptr<Component>> snapshot;
-    snapshot.reserve(_components.size());
+    std::vector<std::shared_ptr<Component>> nested;
+    auto& snapshot = _passDepth == 0 ? _passSnapshot : nested;
     bool stale = false;
     for (const auto& entry : _components) {
-        auto component = entry.component.lock();
-        if (component && component->_registered) {
-            snapshot.push_back(std::move(component));
-        } else {
+        if (entry.component.expired() || !entry.raw->_registered) {
             stale = true;
+        } else if ((entry.raw->_unusedPasses & bit) == 0) {
+            snapshot.push_back(entry.component.lock());
         }
     }
     if (stale) {
         std::erase_if(_components, [](const Entry& entry) {
-            auto component = entry.component.lock();
-            return !component || !component->_registered;
+            return entry.component.expired() || !entry.raw->_registered;
         });
     }
+    ++_passDepth;
     for (const auto& component : snapshot) {
         if (!component->_started || !component->_enableCalled || component->_destroyPending ||
             component->IsDestroyed()) {
@@ -136,6 +138,8 @@ void SceneWorld::RunPass(Pass pass) {
                 break;
         }
     }
+    --_passDepth;
+    snapshot.clear();
 }
 
 void SceneWorld::RunDeferredDestroys() {
@@ -228,7 +232,7 @@ void SceneWorld::Register(Component& component) {
     // Keeps (order, creation) sorted: later components of an order go after the earlier ones.
     auto position = std::upper_bound(_components.begin(), _components.end(), component._executionOrder,
                                      [](int order, const Entry& entry) { return order < entry.order; });
-    _components.insert(position, Entry{shared, component._executionOrder});
+    _components.insert(position, Entry{shared, &component, component._executionOrder});
 }
 
 void SceneWorld::Unregister(Component& component) {
@@ -304,6 +308,7 @@ void SceneWorld::DestroyObjectNow(SceneObject& object) {
         }
         member->transform()._parent = nullptr;
         member->transform()._children.clear();
+        member->transform().Changed();
         member->_scene = nullptr;
         member->MarkDestroyed();
     }

@@ -138,9 +138,14 @@ private:
     // Components taking part in the passes, sorted by (ExecutionOrder, creation).
     struct Entry {
         std::weak_ptr<Component> component;
+        Component* raw = nullptr;  // valid while `component` has not expired
         int order = 0;
     };
     std::vector<Entry> _components;
+    // The components a pass runs, reused from pass to pass (a pass run from inside a pass
+    // takes a list of its own).
+    std::vector<std::shared_ptr<Component>> _passSnapshot;
+    int _passDepth = 0;
     std::vector<std::weak_ptr<Component>> _pendingStarts;
     std::vector<std::weak_ptr<Object>> _pendingDestroys;
     std::vector<PendingOperation> _operations;

@@ -26,8 +26,39 @@ Vector3 SafeDivide(const Vector3& value, const Vector3& divisor) {
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
+void Transform::Changed() {
+    if (_worldStale && _scaleStale) {
+        return;
+    }
+    _worldStale = _scaleStale = true;
+    for (const auto& child : _children) {
+        child->transform().Changed();
+    }
+}
+
+void Transform::RefreshWorld() const {
+    if (_parent != nullptr) {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _worldRotation = _parent->rotation() * _localRotation;
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+    }
+    _worldStale = false;
+}
+
+void Transform::RefreshScale() const {
+    // The diagonal of (world rotation)^-1 * (world linear map): the scale along each own axis.
+    const Quaternion world = rotation();
+    _worldScale = {Vector3::Dot(world * Vector3::right(), TransformVector(Vector3::right())),
+                   Vector3::Dot(world * Vector3::up(), TransformVector(Vector3::up())),
+                   Vector3::Dot(world * Vector3::forward(), TransformVector(Vector3::forward()))};
+    _scaleStale = false;
+}
+
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     _localRotation = rotation.normalized();
+    Changed();
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& euler) {
@@ -36,23 +67,12 @@ void Transform::SetLocalEulerAngles(const Vector3& euler) {
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     _localPosition = position;
-    SetLocalRotation(rotation);
-}
-
-Vector3 Transform::position() const {
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    SetLocalRotation(rotation);  // marks the change
 }
 
 void Transform::SetPosition(const Vector3& position) {
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
-}
-
-Quaternion Transform::rotation() const {
-    Quaternion result = _localRotation;
-    for (const Transform* t = _parent; t != nullptr; t = t->_parent) {
-        result = t->_localRotation * result;
-    }
-    return result;
+    Changed();
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -66,14 +86,6 @@ void Transform::SetEulerAngles(const Vector3& euler) {
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-    // The diagonal of (world rotation)^-1 * (world linear map): the scale along each own axis.
-    const Quaternion world = rotation();
-    return {Vector3::Dot(world * Vector3::right(), TransformVector(Vector3::right())),
-            Vector3::Dot(world * Vector3::up(), TransformVector(Vector3::up())),
-            Vector3::Dot(world * Vector3::forward(), TransformVector(Vector3::forward()))};
 }
 
 Vector3 Transform::forward() const {
@@ -212,11 +224,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _parent = nullptr;
         world.AddRoot(*scene, self);
     }
+    Changed();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         _localScale = _parent != nullptr ? SafeDivide(worldScale, ParentStretchAlongOwnAxes()) : worldScale;
+        Changed();
     }
     world.RefreshSubtree(object);
 }

@@ -16,10 +16,11 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a SceneObject, relative to its parent, and the
 // hierarchy: the parent and the ordered children (a Transform owns its children's objects).
-// World values are recomputed from the parent chain on every query, so they are always
-// current. World position and direction queries are exact for any parent chain, non-uniform
-// scale included; lossyScale (and so a world-pose-keeping SetParent's scale) is exact when
-// rotations and non-uniform scales do not mix axes.
+// World position, rotation and lossyScale are cached and recomputed from the parent chain
+// after any change of this transform or an ancestor, so they are always current. World
+// position and direction queries are exact for any parent chain, non-uniform scale included;
+// lossyScale (and so a world-pose-keeping SetParent's scale) is exact when rotations and
+// non-uniform scales do not mix axes.
 class Transform final : public Component {
 public:
     Transform();
@@ -27,25 +28,46 @@ public:
 
     // ---- local pose (relative to the parent) ----
     const Vector3& localPosition() const noexcept { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        Changed();
+    }
     const Quaternion& localRotation() const noexcept { return _localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
     const Vector3& localScale() const noexcept { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& euler);
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     // ---- world pose ----
-    Vector3 position() const;
+    Vector3 position() const {
+        if (_worldStale) {
+            RefreshWorld();
+        }
+        return _worldPosition;
+    }
     void SetPosition(const Vector3& position);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (_worldStale) {
+            RefreshWorld();
+        }
+        return _worldRotation;
+    }
     void SetRotation(const Quaternion& rotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& euler);
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     // The world scale, read back.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (_scaleStale) {
+            RefreshScale();
+        }
+        return _worldScale;
+    }
 
     // World axes of this transform.
     Vector3 forward() const;
@@ -101,6 +123,10 @@ private:
     friend class SceneWorld;
 
     std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
+    // Marks the cached world values of this transform and its subtree as stale.
+    void Changed();
+    void RefreshWorld() const;
+    void RefreshScale() const;
     Vector3 ParentStretchAlongOwnAxes() const;
 
     Vector3 _localPosition;
@@ -108,6 +134,13 @@ private:
     Vector3 _localScale = Vector3::one();
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<SceneObject>> _children;
+    // World values, valid while the flags are clear. A stale transform has a stale subtree:
+    // values are refreshed parent first, so Changed can stop where it finds them stale.
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale;
+    mutable bool _worldStale = true;
+    mutable bool _scaleStale = true;
 };
 
 }  // namespace Engine

@@ -228,22 +228,25 @@ void AirplaneService::FinishGame() {
 
 void AirplaneService::HandleRegisterCollisions(float deltaTime) {
     static_cast<void>(deltaTime);
-    const auto logics = _logics;
-    for (const auto& logic : logics) {
+    // Registering touches no plane list.
+    for (const auto& logic : _logics) {
         logic->RegisterCollisions();
     }
 }
 
 void AirplaneService::HandleResolveCollisions(float deltaTime) {
     static_cast<void>(deltaTime);
-    const auto logics = _logics;
-    for (const auto& logic : logics) {
+    // A crash handler may dispose planes: the walk goes over a copy, kept between steps so
+    // that a step allocates nothing.
+    _logicsSnapshot.assign(_logics.begin(), _logics.end());
+    for (const auto& logic : _logicsSnapshot) {
         const auto airplane = AsAirplaneLogic(logic);
         if (airplane != nullptr && airplane->State() == EAirplaneLogicState::Inited &&
             airplane->PhysicsObstacleControllerCollidable()->RegisteredCollisionsCount() > 0) {
             _gameEvents->AirplaneCrashed().Emit(logic);
         }
     }
+    _logicsSnapshot.clear();
 }
 
 void AirplaneService::Dispose() {

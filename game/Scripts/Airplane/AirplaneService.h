@@ -100,6 +100,7 @@ private:
     std::shared_ptr<IGameEvents> _gameEvents;
     // Every entry is an AirplaneLogic made here.
     std::vector<std::shared_ptr<IAirplaneLogic>> _logics;
+    std::vector<std::shared_ptr<IAirplaneLogic>> _logicsSnapshot;
     IGameLoopService::Handler _registerCollisionsHandler;
     IGameLoopService::Handler _resolveCollisionsHandler;
     Engine::Ref<Engine::SceneObject> _layoutParent;

@@ -70,7 +70,11 @@ void MatchService::HandleOnUpdate(float deltaTime) {
     if (State != EState::Playing) {
         return;
     }
-    for (const auto& airplane : _airplaneService->GetAirplanesCollectionCopy()) {
+    // The finish handlers may change the plane list: the walk goes over a copy, kept between
+    // frames so that a frame allocates nothing.
+    const auto& airplanes = _airplaneService->GetAirplanesInner();
+    _airplanesSnapshot.assign(airplanes.begin(), airplanes.end());
+    for (const auto& airplane : _airplanesSnapshot) {
         if (!_airplaneService->IsFinishReached(*airplane)) {
             continue;
         }
@@ -88,6 +92,7 @@ void MatchService::HandleOnUpdate(float deltaTime) {
             _gameEvents->BotFinished().Emit(airplane);
         }
     }
+    _airplanesSnapshot.clear();
 }
 
 std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {

@@ -51,6 +51,7 @@ private:
     std::shared_ptr<IGameLoopService> _gameLoopService;
     std::shared_ptr<IGameEvents> _gameEvents;
     std::vector<ParticipantInfo> _finishedParticipants;
+    std::vector<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
     IGameLoopService::Handler _updateHandler;
 };
 

@@ -90,8 +90,11 @@ bool TrackPointService::IsPlayer(const IAirplaneLogic& airplane) {
 }
 
 void TrackPointService::HandleOnFixedUpdate(float) {
-    const auto airplanes = _airplaneService->GetAirplanesCollectionCopy();
-    for (const auto& airplane : airplanes) {
+    // Playing a point may change the plane list: the walk goes over a copy, kept between
+    // steps so that a step allocates nothing.
+    const auto& airplanes = _airplaneService->GetAirplanesInner();
+    _airplanesSnapshot.assign(airplanes.begin(), airplanes.end());
+    for (const auto& airplane : _airplanesSnapshot) {
         const auto physics = airplane->PhysicsController();
         if (physics == nullptr) {
             continue;
@@ -116,6 +119,7 @@ void TrackPointService::HandleOnFixedUpdate(float) {
             }
         }
     }
+    _airplanesSnapshot.clear();
 }
 
 void TrackPointService::Dispose() {

@@ -75,6 +75,7 @@ private:
     std::shared_ptr<ITrackService> _trackService;
     IGameLoopService::Handler _fixedUpdateHandler;
     std::vector<std::unique_ptr<ITrackPoint>> _trackPoints;
+    std::vector<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
     EState _state = EState::NotInited;
 };
 

@@ -49,6 +49,44 @@ TEST_F(TransformTest, ChildWorldPoseFollowsRotatedScaledParent) {
     ExpectNear(child->transform().lossyScale(), {2, 2, 2});
 }
 
+// World values are cached: every change of an ancestor (position, rotation, scale, parent)
+// must show in a descendant read before and after it. The reference is the point and
+// vector mapping, which walks the chain on every call.
+TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeOfAnAncestor) {
+    auto root = SceneObject::Create("root");
+    auto middle = SceneObject::Create("middle", &root->transform());
+    auto leaf = SceneObject::Create("leaf", &middle->transform());
+    auto other = SceneObject::Create("other");
+    leaf->transform().SetLocalPosition({0, 1, 2});
+    auto& t = leaf->transform();
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const Engine::Transform* parent = t.parent();
+        ExpectNear(t.position(), parent ? parent->TransformPoint(t.localPosition()) : t.localPosition());
+        ExpectSameRotation(t.rotation(), parent ? parent->rotation() * t.localRotation() : t.localRotation());
+        ExpectNear(t.rotation() * Vector3::forward(), t.TransformDirection(Vector3::forward()));
+        ExpectNear(t.lossyScale(), {std::abs(t.TransformVector(Vector3::right()).magnitude()),
+                                    std::abs(t.TransformVector(Vector3::up()).magnitude()),
+                                    std::abs(t.TransformVector(Vector3::forward()).magnitude())});
+    };
+    check("start");
+    root->transform().SetPosition({5, 0, 0});
+    check("root moved");
+    root->transform().SetRotation(Quaternion::AngleAxis(90, Vector3::up()));
+    check("root turned");
+    middle->transform().SetLocalScale({2, 2, 2});
+    check("middle scaled");
+    middle->transform().SetLocalPosition({0, 0, 3});
+    check("middle moved");
+    other->transform().SetPositionAndRotation({0, 7, 0}, Quaternion::AngleAxis(45, Vector3::right()));
+    middle->transform().SetParent(&other->transform(), false);
+    check("middle reparented");
+    other->transform().SetLocalScale({3, 3, 3});
+    check("new ancestor scaled");
+    t.SetParent(nullptr, true);
+    check("leaf made a root");
+}
+
 struct ParentCase {
     const char* name;
     Vector3 position;

@@ -130,7 +130,7 @@ void MovementPhysicsController::Simulate(float deltaTime) {
     UpdateModifiers();
 
     const float x = body->position().x;
-    force.z += TravelForce(velocity);
+    force.z += TravelForce(velocity, body->mass(), deltaTime);
     force.x += StrafeForce(velocity, x);
 
     // Soft border: outward sideways speed fades toward 0 near the edges.
@@ -196,25 +196,23 @@ void MovementPhysicsController::UpdateModifiers() {
     }
 }
 
-float MovementPhysicsController::TravelForce(const Vector3& velocity) {
+float MovementPhysicsController::TravelForce(const Vector3& velocity, float mass, float deltaTime) {
     const float speed = velocity.z;
     const float baseSpeed = _modifiers.CalculatedBaseSpeed();
     const float maxSpeed = _modifiers.CalculatedMaxSpeed();
-    if (maxSpeed == baseSpeed) {
-        if (!_reportedNoTravelRange) {
-            _reportedNoTravelRange = true;
-            Log::Error(
-                fmt::format("Plane '{0}' (physics row '{1}'): the calculated MaxSpeed equals the calculated "
-                            "BaseSpeed ({2}); the plane gets no travel force",
-                            _pilotName, _config->name(), baseSpeed));
-        }
-        return 0.0f;
-    }
-    const float speedNorm = _modifiers.GetCurrentSpeedNorm(speed);
     const float target = baseSpeed + Mathf::Clamp01(_acceleration) * (maxSpeed - baseSpeed);
     const bool isAccelerating = target - speed >= 0.0f;
-    const float acceleration = _modifiers.GetAcceleration(isAccelerating, speedNorm);
-    const float force = _modifiers.GetScalarForce(acceleration, target, speed);
+    // The force grows as abs(target - speed) / (max - base). Zones and a bot's pilot move both
+    // speeds, so the range can shrink to nothing (or turn negative) during a race; an
+    // unbounded force would overshoot the target every step and swing ever wider. So the
+    // force stops at what reaches the target within the step, which an empty range gives.
+    const float reaching = deltaTime > 0.0f ? mass * std::abs(target - speed) / deltaTime : 0.0f;
+    float force = reaching;
+    if (maxSpeed != baseSpeed) {
+        const float speedNorm = _modifiers.GetCurrentSpeedNorm(speed);
+        const float acceleration = _modifiers.GetAcceleration(isAccelerating, speedNorm);
+        force = std::min(_modifiers.GetScalarForce(acceleration, target, speed), reaching);
+    }
     return isAccelerating ? force : -force;
 }
 

@@ -87,7 +87,8 @@ public:
 private:
     void UpdateZones(float deltaTime);
     void UpdateModifiers();
-    float TravelForce(const Engine::Vector3& velocity);
+    // The forward force toward the target speed, never more than reaches it within the step.
+    float TravelForce(const Engine::Vector3& velocity, float mass, float deltaTime);
     float StrafeForce(const Engine::Vector3& velocity, float x);
     // 0 at the inner edge of the soft border, 1 at the track's edge.
     float SoftBorderShare(float x) const;
@@ -108,7 +109,6 @@ private:
     std::string _pilotName;
     float _acceleration = 0.0f;
     float _yaw = 0.0f;
-    bool _reportedNoTravelRange = false;
     bool _reportedNoHorizontalSpeed = false;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Core/Exception.h"
 
@@ -27,7 +29,9 @@ struct ContentWithVersion {
         ::Engine::ContentFolder::Set(previous);
         std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelvane_app_version_test";
+    // One folder per process: test programs run side by side.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zelvane_app_version_test_" + std::to_string(::getpid()));
     std::string previous;
 };
 

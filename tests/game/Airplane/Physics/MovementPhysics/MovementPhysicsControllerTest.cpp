@@ -198,23 +198,52 @@ TEST_F(MovementPhysicsControllerTest, DisposeReturnsTheLayoutOnce) {
     EXPECT_EQ(controller->Layout(), nullptr);
 }
 
-class MovementUnusableConfigTest : public MovementPhysicsControllerTest {
-protected:
-    MovementUnusableConfigTest()
-        : MovementPhysicsControllerTest(json{{"MaxSpeed", 10}, {"MaxHorizontalSpeed", 0}}) {}
+struct RangeCase {
+    const char* name;
+    float maxSpeed;  // base speed 10
+    float startSpeed;
 };
 
-TEST_F(MovementUnusableConfigTest, NoForceOnAnAxisWhoseRangeIsEmptyReportedOncePerField) {
+class MovementTravelRangeTest : public MovementPhysicsControllerTest,
+                                public ::testing::WithParamInterface<RangeCase> {
+protected:
+    MovementTravelRangeTest() : MovementPhysicsControllerTest(json{{"MaxSpeed", GetParam().maxSpeed}}) {}
+};
+
+// Zones and the bots' pilots can squeeze the speed range to nothing or turn it around during a
+// race: full input then targets the max speed, which the plane reaches without overshooting
+// and holds.
+TEST_P(MovementTravelRangeTest, AnEmptyNarrowOrInvertedRangeReachesTheTargetWithoutSwinging) {
+    const RangeCase& c = GetParam();
+    auto controller = Create();
+    controller->ResetSimulation(Vector3::zero(), Vector3{0.0f, 0.0f, c.startSpeed});
+    for (int step = 0; step < 50; ++step) {
+        controller->SetSimulationParameters(1.0f, 0.0f);
+        Step(*controller);
+        ASSERT_NEAR(controller->LayoutVelocity().z, c.maxSpeed, 1e-3f) << "step " << step;
+    }
+    EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovementTravelRangeTest,
+                         ::testing::Values(RangeCase{"Empty", 10.0f, 5.0f},
+                                           RangeCase{"Narrow", 10.001f, 30.0f},
+                                           RangeCase{"Inverted", 9.0f, -20.0f}),
+                         [](const auto& info) { return info.param.name; });
+
+class MovementUnusableConfigTest : public MovementPhysicsControllerTest {
+protected:
+    MovementUnusableConfigTest() : MovementPhysicsControllerTest(json{{"MaxHorizontalSpeed", 0}}) {}
+};
+
+TEST_F(MovementUnusableConfigTest, NoSidewaysForceWithoutAMaxHorizontalSpeedReportedOnce) {
     auto controller = Create();
     controller->ResetSimulation(Vector3::zero(), Vector3{0.0f, 0.0f, 5.0f});
     controller->SetSimulationParameters(1.0f, 1.0f);
     Step(*controller);
     Step(*controller);
-    EXPECT_FLOAT_EQ(controller->LayoutVelocity().z, 5.0f);
     EXPECT_FLOAT_EQ(controller->LayoutVelocity().x, 0.0f);
-    EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), 2u);
-    EXPECT_TRUE(
-        engine.Console().Contains("Plane 'Bot 1' (physics row 'phys'): the calculated MaxSpeed equals"));
+    EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), 1u);
     EXPECT_TRUE(engine.Console().Contains("Plane 'Bot 1' (physics row 'phys'): MaxHorizontalSpeed is 0"));
 }
 
