@@ -1,4 +1,4 @@
-// One race of Level_001 from the start grid to the last finish: the user steered by a
+// One race of Level_001 from the start grid to the last finish or crash: the user steered by a
 // sweeping finger plus 10, 100 or 1000 bots, every fixed step run through the engine loop.
 // Reports simulated seconds per wall-clock second, the wall time of one fixed step, and the
 // heap allocations of a fixed step once every plane flies (global operator new is replaced
@@ -48,19 +48,16 @@ void BM_Race(benchmark::State& state) {
     std::string unfinished;
     for (auto _ : state) {
         try {
-            Testing::RaceHarness race({"Level_001", bots, 1});
+            Testing::RaceHarness race({"Level_001", bots, 1, true, true});
             race.StartRace();
-            std::vector<std::shared_ptr<IAirplaneLogic>> finished;
-            auto onFinished = [&](std::shared_ptr<IAirplaneLogic> plane) { finished.push_back(plane); };
-            auto a = race.Events->PlayerFinished().Subscribe(onFinished);
-            auto b = race.Events->BotFinished().Subscribe(onFinished);
-            finished.reserve(race.Planes.size());
             const float dt = Engine::Time::fixedDeltaTime();
             bool anyFinished = false;
             std::int64_t raceSteps = 0;
             const auto begin = std::chrono::steady_clock::now();
-            std::size_t finishedCount = 0;
-            const auto racing = [&] { return finishedCount + race.Crashed.size() < race.Planes.size(); };
+            // The harness takes a finished plane out of the race (to its landing flight) and
+            // a crashed bot out for good.
+            const auto finishedCount = [&] { return race.Finishes.size(); };
+            const auto racing = [&] { return !race.AllDone(); };
             const double limit = capSeconds > 0.0 ? capSeconds : kLongestRaceSeconds;
             while (racing() && static_cast<double>(raceSteps) * dt < limit) {
                 race.SetFinger(0.5f + 0.3f * std::sin(static_cast<float>(raceSteps) * 0.01f));
@@ -69,28 +66,22 @@ void BM_Race(benchmark::State& state) {
                 race.StepFixed();
                 const auto after = Bench::allocations.load(std::memory_order_relaxed);
                 ++raceSteps;
-                if (!finished.empty()) {
+                if (finishedCount() > 0) {
                     anyFinished = true;
                 } else if (steady) {
                     steadyAllocations += after - before;
                     ++steadySteps;
                 }
-                // Finished planes leave the race after the frame that gave their place.
-                for (const auto& plane : finished) {
-                    race.Airplanes->DisposeLogic(plane);
-                    ++finishedCount;
-                }
-                finished.clear();
             }
             const auto end = std::chrono::steady_clock::now();
             if (capSeconds <= 0.0 && racing()) {
                 finishedAll = false;
-                unfinished = std::to_string(finishedCount) + " finished, " +
+                unfinished = std::to_string(finishedCount()) + " finished, " +
                              std::to_string(race.Crashed.size()) + " crashed of " +
                              std::to_string(race.Planes.size()) + " planes after " +
                              std::to_string(static_cast<double>(raceSteps) * dt) + " s";
             }
-            finishedShare += static_cast<double>(finishedCount) / static_cast<double>(race.Planes.size());
+            finishedShare += static_cast<double>(finishedCount()) / static_cast<double>(race.Planes.size());
             const double seconds = std::chrono::duration<double>(end - begin).count();
             state.SetIterationTime(seconds);
             wall += seconds;

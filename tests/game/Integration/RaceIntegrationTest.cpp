@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "engine/Loop/Time.h"
+#include "engine/Math/Vector3.h"
+#include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Transform.h"
 #include "game/Scripts/Airplane/AirplaneService.h"
 #include "game/Scripts/Airplane/IAirplanePhysicsController.h"
+#include "game/Scripts/Airplane/IAirplanePilot.h"
 #include "game/Scripts/CheckPoint/CheckPointService.h"
+#include "game/Scripts/Game/Finish/FinishViewLayout.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
 #include "game/Scripts/Match/MatchService.h"
 #include "game/Scripts/Track/TrackService.h"
@@ -18,80 +25,214 @@ namespace {
 
 using namespace KalvoraGames::Zelvane;
 
-struct RaceResult {
-    std::vector<int> places;
-    std::vector<float> strafes;
-    std::vector<float> traveled;
-    int finishedEvents = 0;
-    bool allDone = false;
-    float maxAbsStrafe = 0.0f;
+constexpr int kSeed = 7;
+constexpr int kBots = 10;
+constexpr int kLongestRaceSteps = 20000;
+
+struct FinishSeen {
+    int id = 0;
+    int step = 0;
+    bool userEvent = false;
+    float traveled = 0.0f;
 };
 
-// Runs Level_001 with the user steering by a finger that sweeps across the screen.
+struct RaceResult {
+    bool allDone = false;
+    int planes = 0;
+    int userId = 0;
+    float trackLength = 0.0f;
+    float trackWidth = 0.0f;
+    float maxAbsStrafe = 0.0f;
+    // Finish events in the order they were raised.
+    std::vector<FinishSeen> finishEvents;
+    std::vector<Testing::RaceHarness::FinishRecord> finishes;
+    // Match places after the race, by plane id (0: none).
+    std::map<int, int> places;
+    std::vector<int> crashedIds;
+    std::set<int> crashedBotIds;
+    std::map<int, int> crashEvents;
+    int userDeaths = 0;
+    // Distance of each landing model, once its flight is over, from its finish point.
+    std::vector<float> landingErrors;
+    int finishPoints = 0;
+};
+
+// Level_001 with the user steering by a finger that sweeps across the screen and ten bots,
+// run until every plane has finished or crashed, then until the landing flights are over.
+// The player's plane is indestructible, so the race is one run of the track (a player crash
+// rebuilds every plane from the checkpoint, which has its own test below).
 RaceResult RunRace(int seed) {
-    Testing::RaceHarness race({"Level_001", 10, seed});
+    Testing::RaceHarness race({"Level_001", kBots, seed, true, true});
     race.StartRace();
     RaceResult result;
-    // The race state takes a finished plane out of the race (to its landing flight); until
-    // that state exists the test does it after the frame that gave the place.
-    std::vector<std::shared_ptr<IAirplaneLogic>> finished;
-    std::vector<std::shared_ptr<IAirplaneLogic>> done;
-    auto onFinished = [&](std::shared_ptr<IAirplaneLogic> plane) {
-        ++result.finishedEvents;
-        finished.push_back(plane);
+    result.planes = static_cast<int>(race.Planes.size());
+    result.userId = race.User->PlayerId().Id;
+    result.trackLength = static_cast<float>(race.Track->TrackLength());
+    result.trackWidth = race.Track->TrackWidth();
+    int step = 0;
+    const auto seen = [&](bool user) {
+        return [&, user](std::shared_ptr<IAirplaneLogic> plane) {
+            result.finishEvents.push_back(
+                {plane->PlayerId().Id, step, user, plane->PhysicsController()->TraveledDistance()});
+        };
     };
-    auto a = race.Events->PlayerFinished().Subscribe(onFinished);
-    auto b = race.Events->BotFinished().Subscribe(onFinished);
-    std::map<int, std::pair<float, float>> poses;
-    for (int step = 0; step < 20000 && done.size() < race.Planes.size(); ++step) {
+    auto a = race.Events->PlayerFinished().Subscribe(seen(true));
+    auto b = race.Events->BotFinished().Subscribe(seen(false));
+    for (; step < kLongestRaceSteps && !race.AllDone(); ++step) {
         race.SetFinger(0.5f + 0.3f * std::sin(static_cast<float>(step) * 0.01f));
         race.StepFixed();
-        for (const auto& plane : finished) {
-            poses[plane->PlayerId().Id] = {plane->PhysicsController()->Strafe(),
-                                           plane->PhysicsController()->TraveledDistance()};
-            race.Airplanes->DisposeLogic(plane);
-            done.push_back(plane);
-        }
-        finished.clear();
         for (const auto& plane : race.Airplanes->GetAirplanesInner()) {
             result.maxAbsStrafe =
                 std::max(result.maxAbsStrafe, std::abs(plane->PhysicsController()->Strafe()));
         }
     }
-    race.Engine.RunFrames(2);
-    result.allDone = done.size() == race.Planes.size();
+    result.allDone = race.AllDone();
+    race.SetFinger(-1.0f);
+
+    auto* layout = dynamic_cast<FinishViewLayout*>(race.Track->FinishViewLayout());
+    if (layout != nullptr) {
+        result.finishPoints = static_cast<int>(layout->AirplaneFinishPoints.size());
+        race.Engine.RunFrames(static_cast<int>(std::ceil(layout->AirplaneLandingDuration * 60.0f)) + 10);
+        const auto models = race.LandingModels();
+        for (std::size_t i = 0; i < models.size() && i < layout->AirplaneFinishPoints.size(); ++i) {
+            result.landingErrors.push_back(Engine::Vector3::Distance(
+                models[i]->transform().position(), layout->AirplaneFinishPoints[i].Get()->position()));
+        }
+    }
+    result.finishes = race.Finishes;
     for (const auto& plane : race.Planes) {
         const auto info = race.Match->FindPlayerParticipantInfo(plane->PlayerId());
-        result.places.push_back(info ? info->Place : 0);
-        result.strafes.push_back(poses[plane->PlayerId().Id].first);
-        result.traveled.push_back(poses[plane->PlayerId().Id].second);
+        result.places[plane->PlayerId().Id] = info && info->HasFinished ? info->Place : 0;
     }
-    result.strafes.push_back(race.Track->TrackWidth());
+    for (const auto& plane : race.Crashed) {
+        result.crashedIds.push_back(plane->PlayerId().Id);
+        if (plane->PlayerId().Id != result.userId) {
+            result.crashedBotIds.insert(plane->PlayerId().Id);
+        }
+    }
+    result.crashEvents = race.CrashEvents;
+    result.userDeaths = race.UserDeaths;
     return result;
 }
 
-TEST(RaceIntegrationTest, EveryPlaneReachesTheEndBetweenTheWallsWithOnePlaceEach) {
-    const auto result = RunRace(7);
-    ASSERT_TRUE(result.allDone) << "the race did not end";
-    const float width = result.strafes.back();
-    EXPECT_LE(result.maxAbsStrafe, width / 2.0f + 1.0f) << "a plane left the track";
-    std::set<int> places(result.places.begin(), result.places.end());
-    EXPECT_EQ(places.size(), result.places.size()) << "every place is given once";
-    EXPECT_EQ(*places.begin(), 1);
-    EXPECT_EQ(*places.rbegin(), static_cast<int>(result.places.size()));
-    EXPECT_EQ(result.finishedEvents, static_cast<int>(result.places.size()));
+class RaceIntegrationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { _race = RunRace(kSeed); }
+    static void TearDownTestSuite() { _race.reset(); }
+    static const RaceResult& Race() { return *_race; }
+
+private:
+    static std::optional<RaceResult> _race;
+};
+
+std::optional<RaceResult> RaceIntegrationTest::_race;
+
+TEST_F(RaceIntegrationTest, EveryPlaneFinishesOrCrashesOutAndTheRaceEnds) {
+    const auto& race = Race();
+    ASSERT_TRUE(race.allDone) << "the race did not end";
+    ASSERT_EQ(race.userDeaths, 0);
+    std::set<int> finished;
+    for (const auto& record : race.finishes) {
+        EXPECT_TRUE(finished.insert(record.PlayerId.Id).second)
+            << "plane " << record.PlayerId.Id << " finished twice";
+        EXPECT_EQ(race.crashedBotIds.count(record.PlayerId.Id), 0u) << "a crashed plane was given a place";
+    }
+    EXPECT_EQ(static_cast<int>(finished.size() + race.crashedBotIds.size()), race.planes);
 }
 
-TEST(RaceIntegrationTest, TheSameSeedGivesTheSameStandingsAndFinalPoses) {
-    const auto first = RunRace(3);
-    const auto second = RunRace(3);
+TEST_F(RaceIntegrationTest, PlacesOneToNAreGivenOnceEachInTheOrderPlanesReachTheEnd) {
+    const auto& race = Race();
+    ASSERT_TRUE(race.allDone);
+    ASSERT_EQ(race.finishEvents.size(), race.finishes.size());
+    ASSERT_FALSE(race.finishes.empty());
+    for (std::size_t i = 0; i < race.finishes.size(); ++i) {
+        const auto& record = race.finishes[i];
+        EXPECT_EQ(record.Place, static_cast<int>(i) + 1);
+        EXPECT_EQ(race.places.at(record.PlayerId.Id), record.Place) << "the match standings agree";
+        EXPECT_GE(record.TraveledDistance, race.trackLength) << "place " << record.Place << " before the end";
+        EXPECT_EQ(race.finishEvents[i].id, record.PlayerId.Id);
+        EXPECT_EQ(race.finishEvents[i].userEvent, record.PlayerId.Id == race.userId)
+            << "the player's finish raises PlayerFinished, a bot's BotFinished";
+        if (i > 0) {
+            EXPECT_GE(race.finishEvents[i].step, race.finishEvents[i - 1].step);
+        }
+    }
+    const int userEvents = static_cast<int>(std::count_if(race.finishEvents.begin(), race.finishEvents.end(),
+                                                          [](const auto& e) { return e.userEvent; }));
+    EXPECT_EQ(userEvents, 1) << "the player finishes once";
+}
+
+TEST_F(RaceIntegrationTest, BotsThatTouchObstaclesCrashAndLeaveTheRace) {
+    const auto& race = Race();
+    ASSERT_FALSE(race.crashedBotIds.empty()) << "no bot met an obstacle";
+    for (const int id : race.crashedBotIds) {
+        EXPECT_GT(race.crashEvents.count(id) ? race.crashEvents.at(id) : 0, 0) << "bot " << id;
+        EXPECT_EQ(race.places.at(id), 0) << "bot " << id << " crashed and has no place";
+    }
+}
+
+TEST_F(RaceIntegrationTest, EveryPlaneStaysBetweenTheWalls) {
+    const auto& race = Race();
+    EXPECT_LE(race.maxAbsStrafe, race.trackWidth / 2.0f + 1.0f) << "a plane left the track";
+}
+
+TEST_F(RaceIntegrationTest, FinishedPlanesLandOnTheFinishPointsInFinishOrder) {
+    const auto& race = Race();
+    ASSERT_GT(race.finishPoints, 0);
+    const auto expected = std::min(race.finishes.size(), static_cast<std::size_t>(race.finishPoints));
+    ASSERT_EQ(race.landingErrors.size(), expected) << "one landing flight per finish point taken";
+    for (std::size_t i = 0; i < race.landingErrors.size(); ++i) {
+        EXPECT_LT(race.landingErrors[i], 0.01f) << "landing flight " << i;
+    }
+}
+
+TEST_F(RaceIntegrationTest, TheSameSeedGivesTheSameStandingsCrashesAndFinalPoses) {
+    const auto& first = Race();
+    const auto second = RunRace(kSeed);
     EXPECT_EQ(first.places, second.places);
-    EXPECT_EQ(first.strafes, second.strafes);
-    EXPECT_EQ(first.traveled, second.traveled);
+    EXPECT_EQ(first.crashedIds, second.crashedIds);
+    ASSERT_EQ(first.finishes.size(), second.finishes.size());
+    for (std::size_t i = 0; i < first.finishes.size(); ++i) {
+        EXPECT_EQ(first.finishes[i].PlayerId, second.finishes[i].PlayerId);
+        EXPECT_EQ(first.finishes[i].Strafe, second.finishes[i].Strafe);
+        EXPECT_EQ(first.finishes[i].TraveledDistance, second.finishes[i].TraveledDistance);
+    }
 }
 
-TEST(RaceIntegrationTest, TheUsersCheckpointDataIsSavedAsItPassesEachCheckpoint) {
-    Testing::RaceHarness race({"Level_001", 10, 5});
+TEST(RaceCrashTest, ThePlayersCrashRebuildsThePlanesOfTheCheckpointAfterTheDeathPause) {
+    Testing::RaceHarness race({"Level_001", kBots, kSeed});
+    race.StartRace();
+    const auto user = race.User;
+    std::vector<int> snapshotIds;
+    float diedAt = -1.0f;
+    int step = 0;
+    for (; step < kLongestRaceSteps && race.UserDeaths == 0; ++step) {
+        race.SetFinger(0.5f + 0.3f * std::sin(static_cast<float>(step) * 0.01f));
+        race.StepFixed();
+        if (diedAt < 0.0f && race.Airplanes->UserPlayer() == nullptr) {
+            diedAt = Engine::Time::time();
+            for (const auto& item : race.CheckPoints->CurrentSaveData().SaveDataItemsCollection) {
+                snapshotIds.push_back(item.LogicSaveData.PlayerId.Id);
+            }
+        }
+    }
+    ASSERT_EQ(race.UserDeaths, 1) << "the player never crashed with this seed";
+    ASSERT_FALSE(race.Crashed.empty());
+    EXPECT_NE(std::find(race.Crashed.begin(), race.Crashed.end(), user), race.Crashed.end());
+    EXPECT_GE(Engine::Time::time() - diedAt, 1.0f) << "the planes came back before the death pause ended";
+    std::vector<int> rebuiltIds;
+    for (const auto& plane : race.Airplanes->GetAirplanesInner()) {
+        rebuiltIds.push_back(plane->PlayerId().Id);
+    }
+    EXPECT_EQ(rebuiltIds, snapshotIds) << "every plane of the snapshot, with its id, in order";
+    ASSERT_NE(race.User, nullptr);
+    EXPECT_NE(race.User, user) << "a new user plane";
+    EXPECT_EQ(race.User->PlayerId(), user->PlayerId());
+    EXPECT_EQ(race.Airplanes->UserPlayer(), race.User);
+}
+
+TEST(RaceCheckPointTest, TheUsersCheckpointDataIsSavedAsItPassesEachCheckpoint) {
+    Testing::RaceHarness race({"Level_001", kBots, 5, true, true});
     race.StartRace();
     const auto userItem = [&]() -> std::optional<AirplaneLogicSaveData> {
         for (const auto& item : race.CheckPoints->CurrentSaveData().SaveDataItemsCollection) {
@@ -107,9 +248,12 @@ TEST(RaceIntegrationTest, TheUsersCheckpointDataIsSavedAsItPassesEachCheckpoint)
     auto last = userItem()->MovementPosition;
     bool finished = false;
     auto a = race.Events->PlayerFinished().Subscribe([&](auto) { finished = true; });
-    for (int step = 0; step < 20000 && !finished; ++step) {
+    for (int step = 0; step < kLongestRaceSteps && !finished; ++step) {
         race.SetFinger(0.5f);
         race.StepFixed();
+        if (finished) {
+            break;  // the plane has left the race
+        }
         const auto item = userItem();
         ASSERT_TRUE(item.has_value());
         if (item->MovementPosition != last) {

@@ -2,13 +2,36 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Base/Runtime/Misc/Log.h"
 #include "game/Scripts/Game/GameplayCamera/KeyNotFoundException.h"
 
 namespace KalvoraGames::Zelvane {
+namespace {
+
+// Stands in for a level scene that has no camera repository: no key finds a camera.
+class NoCameras final : public IVirtualCameraKeyValueRepository {
+public:
+    const CamerasMap& GetCamerasMap() override { return _cameras; }
+    Engine::CameraBrain* GetVirtualCameraBrain() override { return nullptr; }
+
+private:
+    CamerasMap _cameras;
+};
+
+std::shared_ptr<IVirtualCameraKeyValueRepository> OrNoCameras(
+    std::shared_ptr<IVirtualCameraKeyValueRepository> repository) {
+    if (repository != nullptr) {
+        return repository;
+    }
+    Base::Log::Error("[VirtualCameraService] there is no camera repository; no camera can be enabled");
+    return std::make_shared<NoCameras>();
+}
+
+}  // namespace
 
 VirtualCameraService::VirtualCameraService(
     std::shared_ptr<IVirtualCameraKeyValueRepository> camerasRepository)
-    : _camerasRepository(std::move(camerasRepository)) {
+    : _camerasRepository(OrNoCameras(std::move(camerasRepository))) {
     if (auto* brain = _camerasRepository->GetVirtualCameraBrain()) {
         _cameraLinearTransitionTime = brain->defaultBlendTime();
     }

@@ -88,6 +88,15 @@ TEST_F(VirtualCameraServiceTest, AKeyWithoutALiveCameraDisablesEveryCameraAndThr
     }
 }
 
+TEST_F(VirtualCameraServiceTest, WithoutARepositoryTheErrorIsLoggedAndNoKeyFindsACamera) {
+    VirtualCameraService empty(nullptr);
+    EXPECT_TRUE(engine.Console().Contains("[VirtualCameraService] there is no camera repository"));
+    EXPECT_THROW(empty.EnableCameraByKey(EVirtualCameraKey::Game), KeyNotFoundException);
+    Engine::VirtualCamera* camera = nullptr;
+    EXPECT_FALSE(empty.TryGetCameraByKey(EVirtualCameraKey::Game, camera));
+    EXPECT_EQ(camera, nullptr);
+}
+
 TEST_F(VirtualCameraServiceTest, TryGetFindsACameraWithoutSwitchingAnything) {
     Engine::VirtualCamera* camera = nullptr;
     EXPECT_TRUE(Service().TryGetCameraByKey(EVirtualCameraKey::Game, camera));
