@@ -2,7 +2,8 @@
 // sweeping finger plus 10, 100 or 1000 bots, every fixed step run through the engine loop.
 // Reports simulated seconds per wall-clock second, the wall time of one fixed step, and the
 // heap allocations of a fixed step once every plane flies (global operator new is replaced
-// to count). The large races are capped in simulated time to keep the run short.
+// to count): over all such steps, and over the quiet ones, away from crashes. The large
+// races are capped in simulated time to keep the run short.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,9 @@ using namespace KalvoraGames::Zelvane;  // NOLINT(google-build-using-namespace):
 // Steady-state allocations are counted from this much game time after the start (every
 // plane has left the grid by then) until the first plane finishes.
 constexpr double kSteadyFromSeconds = 1.0;
+// A crash sets off explosion effects that are made, then destroyed, over the following
+// steps; steps this close after a crash are not quiet.
+constexpr double kCrashEffectsSeconds = 1.0;
 // A full race that has not ended after this much game time counts as failed.
 constexpr double kLongestRaceSeconds = 600.0;
 
@@ -43,6 +47,8 @@ void BM_Race(benchmark::State& state) {
     std::int64_t steps = 0;
     std::int64_t steadySteps = 0;
     std::int64_t steadyAllocations = 0;
+    std::int64_t quietSteps = 0;
+    std::int64_t quietAllocations = 0;
     double finishedShare = 0.0;
     bool finishedAll = true;
     std::string unfinished;
@@ -58,6 +64,15 @@ void BM_Race(benchmark::State& state) {
             // a crashed bot out for good.
             const auto finishedCount = [&] { return race.Finishes.size(); };
             const auto racing = [&] { return !race.AllDone(); };
+            const auto crashEvents = [&] {
+                int count = 0;
+                for (const auto& [id, events] : race.CrashEvents) {
+                    count += events;
+                }
+                return count;
+            };
+            int crashesSoFar = 0;
+            std::int64_t lastCrashStep = -1'000'000;
             const double limit = capSeconds > 0.0 ? capSeconds : kLongestRaceSeconds;
             while (racing() && static_cast<double>(raceSteps) * dt < limit) {
                 race.SetFinger(0.5f + 0.3f * std::sin(static_cast<float>(raceSteps) * 0.01f));
@@ -66,11 +81,19 @@ void BM_Race(benchmark::State& state) {
                 race.StepFixed();
                 const auto after = Bench::allocations.load(std::memory_order_relaxed);
                 ++raceSteps;
+                if (const int crashes = crashEvents(); crashes != crashesSoFar) {
+                    crashesSoFar = crashes;
+                    lastCrashStep = raceSteps;
+                }
                 if (finishedCount() > 0) {
                     anyFinished = true;
                 } else if (steady) {
                     steadyAllocations += after - before;
                     ++steadySteps;
+                    if (static_cast<double>(raceSteps - lastCrashStep) * dt > kCrashEffectsSeconds) {
+                        quietAllocations += after - before;
+                        ++quietSteps;
+                    }
                 }
             }
             const auto end = std::chrono::steady_clock::now();
@@ -102,6 +125,8 @@ void BM_Race(benchmark::State& state) {
     state.counters["finished"] = benchmark::Counter(finishedShare / static_cast<double>(state.iterations()));
     state.counters["allocs_per_step"] = benchmark::Counter(
         steadySteps == 0 ? -1.0 : static_cast<double>(steadyAllocations) / static_cast<double>(steadySteps));
+    state.counters["allocs_per_quiet_step"] = benchmark::Counter(
+        quietSteps == 0 ? -1.0 : static_cast<double>(quietAllocations) / static_cast<double>(quietSteps));
 }
 
 BENCHMARK(BM_Race)->Args({10, 0})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

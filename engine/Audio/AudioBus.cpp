@@ -41,7 +41,7 @@ AudioResult AudioBus::SetVolume(float volume) {
         return AudioResult::InvalidParam;
     }
     bus->volume = volume;
-    Detail::AudioWorld::Get().Record("SetVolume", bus->path, fmt::format("{}", volume));
+    ZELVANE_AUDIO_RECORD(Detail::AudioWorld::Get(), "SetVolume", bus->path, fmt::format("{}", volume));
     return AudioResult::Ok;
 }
 

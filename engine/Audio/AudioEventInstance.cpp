@@ -41,14 +41,14 @@ AudioResult AudioEventInstance::Start() {
     instance->state = AudioPlaybackState::Playing;
     instance->playedSeconds = 0.0f;
     instance->fadeLeftSeconds = 0.0f;
-    world.Record("Start", world.InstanceName(_id));
+    ZELVANE_AUDIO_RECORD(world, "Start", world.InstanceName(_id));
     return AudioResult::Ok;
 }
 
 AudioResult AudioEventInstance::Stop(AudioStopMode mode) {
     ZELVANE_AUDIO_INSTANCE(instance);
     bool fade = mode == AudioStopMode::AllowFadeOut;
-    world.Record("Stop", world.InstanceName(_id), fade ? "AllowFadeOut" : "Immediate");
+    ZELVANE_AUDIO_RECORD(world, "Stop", world.InstanceName(_id), fade ? "AllowFadeOut" : "Immediate");
     if (instance->state == AudioPlaybackState::Stopped) {
         return AudioResult::Ok;
     }
@@ -65,7 +65,7 @@ AudioResult AudioEventInstance::Stop(AudioStopMode mode) {
 
 AudioResult AudioEventInstance::Release() {
     ZELVANE_AUDIO_INSTANCE(instance);
-    world.Record("Release", world.InstanceName(_id));
+    ZELVANE_AUDIO_RECORD(world, "Release", world.InstanceName(_id));
     instance->released = true;
     if (instance->state == AudioPlaybackState::Stopped) {
         world.End(_id);
@@ -88,7 +88,7 @@ AudioResult AudioEventInstance::GetDescription(AudioEventDescription& descriptio
 AudioResult AudioEventInstance::Set3DAttributes(const Audio3DAttributes& attributes) {
     ZELVANE_AUDIO_INSTANCE(instance);
     instance->attributes = attributes;
-    world.Record("Set3DAttributes", world.InstanceName(_id), Describe(attributes));
+    ZELVANE_AUDIO_RECORD(world, "Set3DAttributes", world.InstanceName(_id), Describe(attributes));
     return AudioResult::Ok;
 }
 
@@ -104,7 +104,7 @@ AudioResult AudioEventInstance::SetVolume(float volume) {
         return AudioResult::InvalidParam;
     }
     instance->volume = volume;
-    world.Record("SetVolume", world.InstanceName(_id), fmt::format("{}", volume));
+    ZELVANE_AUDIO_RECORD(world, "SetVolume", world.InstanceName(_id), fmt::format("{}", volume));
     return AudioResult::Ok;
 }
 
@@ -120,7 +120,7 @@ AudioResult AudioEventInstance::SetPitch(float pitch) {
         return AudioResult::InvalidParam;
     }
     instance->pitch = pitch;
-    world.Record("SetPitch", world.InstanceName(_id), fmt::format("{}", pitch));
+    ZELVANE_AUDIO_RECORD(world, "SetPitch", world.InstanceName(_id), fmt::format("{}", pitch));
     return AudioResult::Ok;
 }
 
@@ -133,7 +133,7 @@ AudioResult AudioEventInstance::GetPitch(float& pitch) const {
 AudioResult AudioEventInstance::SetPaused(bool paused) {
     ZELVANE_AUDIO_INSTANCE(instance);
     instance->paused = paused;
-    world.Record("SetPaused", world.InstanceName(_id), paused ? "true" : "false");
+    ZELVANE_AUDIO_RECORD(world, "SetPaused", world.InstanceName(_id), paused ? "true" : "false");
     return AudioResult::Ok;
 }
 
@@ -164,8 +164,8 @@ AudioResult AudioEventInstance::SetParameterByName(const std::string& name, floa
         return AudioResult::ParameterNotFound;
     }
     instance->parameters[name] = value;
-    world.Record("SetParameter", world.InstanceName(_id),
-                 fmt::format("{} {}{}", name, value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
+    ZELVANE_AUDIO_RECORD(world, "SetParameter", world.InstanceName(_id),
+                         fmt::format("{} {}{}", name, value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
     return AudioResult::Ok;
 }
 

@@ -84,7 +84,7 @@ AudioResult AudioSystem::GetBus(const std::string& path, AudioBus& bus) {
 
 AudioResult AudioSystem::PlayOneShot(const std::string& path, const Vector3& position) {
     auto& world = AudioWorld::Get();
-    world.Record("PlayOneShot", path, position.ToString());
+    ZELVANE_AUDIO_RECORD(world, "PlayOneShot", path, position.ToString());
     AudioEventDescription description;
     if (AudioResult result = GetEvent(path, description); result != AudioResult::Ok) {
         return result;
@@ -108,8 +108,8 @@ AudioResult AudioSystem::SetGlobalParameter(const std::string& name, float value
         return AudioResult::ParameterNotFound;
     }
     world.globals[name] = value;
-    world.Record("SetGlobalParameter", name,
-                 fmt::format("{}{}", value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
+    ZELVANE_AUDIO_RECORD(world, "SetGlobalParameter", name,
+                         fmt::format("{}{}", value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
     return AudioResult::Ok;
 }
 
@@ -129,7 +129,7 @@ AudioResult AudioSystem::SetNumListeners(int count) {
         return AudioResult::InvalidParam;
     }
     world.listeners.resize(static_cast<std::size_t>(count));
-    world.Record("SetNumListeners", "", fmt::format("{}", count));
+    ZELVANE_AUDIO_RECORD(world, "SetNumListeners", "", fmt::format("{}", count));
     return AudioResult::Ok;
 }
 
@@ -143,7 +143,7 @@ AudioResult AudioSystem::SetListenerWeight(int listener, float weight) {
         return AudioResult::InvalidParam;
     }
     world.listeners[static_cast<std::size_t>(listener)].weight = weight;
-    world.Record("SetListenerWeight", ListenerName(listener), fmt::format("{}", weight));
+    ZELVANE_AUDIO_RECORD(world, "SetListenerWeight", ListenerName(listener), fmt::format("{}", weight));
     return AudioResult::Ok;
 }
 
@@ -162,8 +162,8 @@ AudioResult AudioSystem::SetListenerAttributes(int listener, const Audio3DAttrib
         return AudioResult::InvalidParam;
     }
     world.listeners[static_cast<std::size_t>(listener)].attributes = attributes;
-    world.Record(
-        "SetListenerAttributes", ListenerName(listener),
+    ZELVANE_AUDIO_RECORD(
+        world, "SetListenerAttributes", ListenerName(listener),
         fmt::format("position {} velocity {} forward {} up {}", attributes.position.ToString(),
                     attributes.velocity.ToString(), attributes.forward.ToString(), attributes.up.ToString()));
     return AudioResult::Ok;

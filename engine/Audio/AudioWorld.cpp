@@ -60,7 +60,7 @@ std::uint64_t AudioWorld::CreateInstance(std::uint32_t event) {
     instance.event = event;
     instance.definition = events[event].definition;
     instances.emplace(id, std::move(instance));
-    Record("CreateInstance", InstanceName(id));
+    ZELVANE_AUDIO_RECORD(*this, "CreateInstance", InstanceName(id));
     return id;
 }
 

@@ -49,6 +49,7 @@ struct AudioWorld {
     // The live instance, or null for a stale or empty handle.
     Instance* FindInstance(std::uint64_t generation, std::uint64_t id);
     std::uint64_t CreateInstance(std::uint32_t event);
+    // Use ZELVANE_AUDIO_RECORD, which builds the strings only while recording.
     void Record(std::string operation, std::string target, std::string arguments = {});
     // "event:/ui/click#3".
     std::string InstanceName(std::uint64_t id) const;
@@ -71,3 +72,12 @@ struct AudioWorld {
 };
 
 }  // namespace Engine::Detail
+
+// Records a state-changing call on `world` while recording is on; the target and argument
+// strings are only built then.
+#define ZELVANE_AUDIO_RECORD(world, ...) \
+    do {                                 \
+        if ((world).recording) {         \
+            (world).Record(__VA_ARGS__); \
+        }                                \
+    } while (false)

@@ -368,7 +368,9 @@ void PhysicsWorld::RemoveFromBullet(Collider& collider) {
 }
 
 void PhysicsWorld::AddToBullet(Rigidbody& body) {
-    if (body._inBullet) {
+    // A kinematic body without solid colliders touches nothing in Bullet: it is moved here
+    // (its triggers ride on its pose) and stays out of Bullet's step.
+    if (body._inBullet || (body._isKinematic && body._solidColliders.empty())) {
         return;
     }
     const int layer = body.sceneObject().layer();

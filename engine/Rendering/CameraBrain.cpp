@@ -29,15 +29,7 @@ void CameraBrain::LateUpdate() {
 }
 
 VirtualCamera* CameraBrain::SelectLiveCamera() {
-    VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : VirtualCamera::enabledCameras()) {
-        if (best == nullptr || camera->priority() > best->priority() ||
-            (camera->priority() == best->priority() &&
-             camera->activationSequence() > best->activationSequence())) {
-            best = camera;
-        }
-    }
-    return best;
+    return VirtualCamera::highestPriorityCamera();
 }
 
 CameraBrain::CameraState CameraBrain::StateOf(const VirtualCamera& camera) {

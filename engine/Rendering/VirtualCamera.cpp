@@ -36,6 +36,21 @@ std::vector<VirtualCamera*> VirtualCamera::enabledCameras() {
     return cameras;
 }
 
+VirtualCamera* VirtualCamera::highestPriorityCamera() {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* camera : Enabled()) {
+        if (camera->IsDestroyed() || !camera->isAttached() || !camera->isActiveAndEnabled()) {
+            continue;
+        }
+        if (best == nullptr || camera->priority() > best->priority() ||
+            (camera->priority() == best->priority() &&
+             camera->activationSequence() > best->activationSequence())) {
+            best = camera;
+        }
+    }
+    return best;
+}
+
 void VirtualCamera::OnEnable() {
     Unregister();
     Enabled().push_back(this);

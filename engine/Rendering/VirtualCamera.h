@@ -29,6 +29,9 @@ public:
 
     // Every enabled virtual camera on an active object, in enabling order.
     static std::vector<VirtualCamera*> enabledCameras();
+    // Of those, the one of highest priority, the most recently activated among equals; null
+    // when there is none. Allocates nothing.
+    static VirtualCamera* highestPriorityCamera();
 
     int priority() const noexcept { return _priority; }
     void SetPriority(int priority) { _priority = priority; }

@@ -98,6 +98,7 @@ private:
     static constexpr std::uint8_t kFixedUpdatePass = 1;
     static constexpr std::uint8_t kUpdatePass = 2;
     static constexpr std::uint8_t kLateUpdatePass = 4;
+    static constexpr std::uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
 
     std::weak_ptr<SceneObject> _owner;
     SceneObject* _ownerObject = nullptr;  // valid while _owner has not expired

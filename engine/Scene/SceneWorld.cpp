@@ -99,6 +99,11 @@ void SceneWorld::CallStart(Component& component) {
     Guarded([&] { component.Start(); });
 }
 
+bool SceneWorld::Runnable(const Component& component) {
+    return component._started && component._enableCalled && !component._destroyPending &&
+           !component.IsDestroyed();
+}
+
 void SceneWorld::RunPass(Pass pass) {
     const std::uint8_t bit = pass == Pass::FixedUpdate ? Component::kFixedUpdatePass
                              : pass == Pass::Update    ? Component::kUpdatePass
@@ -107,24 +112,26 @@ void SceneWorld::RunPass(Pass pass) {
     // pointers keep components destroyed mid-pass alive until it ends.
     std::vector<std::shared_ptr<Component>> nested;
     auto& snapshot = _passDepth == 0 ? _passSnapshot : nested;
+    // Entries leave the list once their component is gone or uses none of the passes.
+    const auto dropped = [](const Entry& entry) {
+        return entry.component.expired() || !entry.raw->_registered ||
+               entry.raw->_unusedPasses == Component::kAllPasses;
+    };
     bool stale = false;
     for (const auto& entry : _components) {
-        if (entry.component.expired() || !entry.raw->_registered) {
+        if (dropped(entry)) {
             stale = true;
-        } else if ((entry.raw->_unusedPasses & bit) == 0) {
+        } else if ((entry.raw->_unusedPasses & bit) == 0 && Runnable(*entry.raw)) {
             snapshot.push_back(entry.component.lock());
         }
     }
     if (stale) {
-        std::erase_if(_components, [](const Entry& entry) {
-            return entry.component.expired() || !entry.raw->_registered;
-        });
+        std::erase_if(_components, dropped);
     }
     ++_passDepth;
     for (const auto& component : snapshot) {
-        if (!component->_started || !component->_enableCalled || component->_destroyPending ||
-            component->IsDestroyed()) {
-            continue;
+        if (!Runnable(*component)) {
+            continue;  // disabled or destroyed by an earlier one
         }
         switch (pass) {
             case Pass::FixedUpdate:
@@ -308,7 +315,7 @@ void SceneWorld::DestroyObjectNow(SceneObject& object) {
         }
         member->transform()._parent = nullptr;
         member->transform()._children.clear();
-        member->transform().Changed();
+        member->transform().Changed(true);
         member->_scene = nullptr;
         member->MarkDestroyed();
     }

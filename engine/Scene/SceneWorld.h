@@ -126,6 +126,8 @@ private:
     void DestroyScene(Scene& scene);
     void ForgetScene(Scene& scene);
     void CallStart(Component& component);
+    // Started, enabled and not being destroyed: takes part in the passes.
+    static bool Runnable(const Component& component);
     struct CloneState;
     static void CollectSubtree(SceneObject& object, std::vector<std::shared_ptr<SceneObject>>& out);
     static void CopyStructure(const SceneObject& original, SceneObject& clone, CloneState& state);

@@ -1,6 +1,7 @@
 #include "engine/Scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/Core/Console.h"
@@ -26,39 +27,80 @@ Vector3 SafeDivide(const Vector3& value, const Vector3& divisor) {
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
-void Transform::Changed() {
-    if (_worldStale && _scaleStale) {
+bool Transform::Identical(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Transform::Identical(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+void Transform::Changed(bool scaleToo) {
+    if (scaleToo) {
+        if (_worldStale && _scaleStale) {
+            return;
+        }
+        _scaleStale = true;
+    } else if (_worldStale) {
         return;
     }
-    _worldStale = _scaleStale = true;
+    _worldStale = true;
     for (const auto& child : _children) {
-        child->transform().Changed();
+        child->transform().Changed(scaleToo);
     }
 }
 
 void Transform::RefreshWorld() const {
+    // The local linear map's columns: each own axis turned and stretched.
+    const Vector3 axes[3] = {_localRotation * Vector3(_localScale.x, 0.0f, 0.0f),
+                             _localRotation * Vector3(0.0f, _localScale.y, 0.0f),
+                             _localRotation * Vector3(0.0f, 0.0f, _localScale.z)};
     if (_parent != nullptr) {
-        _worldPosition = _parent->TransformPoint(_localPosition);
-        _worldRotation = _parent->rotation() * _localRotation;
+        const Transform& parent = *_parent;
+        parent.EnsureWorld();
+        _worldPosition = parent.ApplyLinear(_localPosition) + parent._worldPosition;
+        for (int i = 0; i < 3; ++i) {
+            _worldAxes[i] = parent.ApplyLinear(axes[i]);
+        }
+        _worldRotation = parent._worldRotation * _localRotation;
     } else {
         _worldPosition = _localPosition;
+        for (int i = 0; i < 3; ++i) {
+            _worldAxes[i] = axes[i];
+        }
         _worldRotation = _localRotation;
+    }
+    // The inverse map's rows, when the map is invertible (no axis collapsed to nothing).
+    const Vector3 r0 = Vector3::Cross(_worldAxes[1], _worldAxes[2]);
+    const float determinant = Vector3::Dot(_worldAxes[0], r0);
+    _invertible = determinant != 0.0f && std::isfinite(determinant);
+    if (_invertible) {
+        _inverseRows[0] = r0 / determinant;
+        _inverseRows[1] = Vector3::Cross(_worldAxes[2], _worldAxes[0]) / determinant;
+        _inverseRows[2] = Vector3::Cross(_worldAxes[0], _worldAxes[1]) / determinant;
     }
     _worldStale = false;
 }
 
 void Transform::RefreshScale() const {
+    if (_parent != nullptr) {
+        _parent->lossyScale();  // parents first keeps a stale scale's subtree stale
+    }
     // The diagonal of (world rotation)^-1 * (world linear map): the scale along each own axis.
-    const Quaternion world = rotation();
-    _worldScale = {Vector3::Dot(world * Vector3::right(), TransformVector(Vector3::right())),
-                   Vector3::Dot(world * Vector3::up(), TransformVector(Vector3::up())),
-                   Vector3::Dot(world * Vector3::forward(), TransformVector(Vector3::forward()))};
+    EnsureWorld();
+    const Quaternion& world = _worldRotation;
+    _worldScale = {Vector3::Dot(world * Vector3::right(), _worldAxes[0]),
+                   Vector3::Dot(world * Vector3::up(), _worldAxes[1]),
+                   Vector3::Dot(world * Vector3::forward(), _worldAxes[2])};
     _scaleStale = false;
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    _localRotation = rotation.normalized();
-    Changed();
+    const Quaternion unit = rotation.normalized();
+    if (!Identical(unit, _localRotation)) {
+        _localRotation = unit;
+        Changed(true);
+    }
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& euler) {
@@ -66,13 +108,12 @@ void Transform::SetLocalEulerAngles(const Vector3& euler) {
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    _localPosition = position;
-    SetLocalRotation(rotation);  // marks the change
+    SetLocalPosition(position);
+    SetLocalRotation(rotation);
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
-    Changed();
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -138,14 +179,16 @@ void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    Vector3 result = point;
-    for (const Transform* t = this; t != nullptr; t = t->_parent) {
-        result = t->_localRotation * Vector3::Scale(t->_localScale, result) + t->_localPosition;
-    }
-    return result;
+    EnsureWorld();
+    return ApplyLinear(point) + _worldPosition;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    EnsureWorld();
+    if (_invertible) {
+        return ApplyInverse(point - _worldPosition);
+    }
+    // A collapsed axis reads back as 0, level by level.
     Vector3 result = _parent != nullptr ? _parent->InverseTransformPoint(point) : point;
     return SafeDivide(Quaternion::Inverse(_localRotation) * (result - _localPosition), _localScale);
 }
@@ -159,14 +202,15 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
 }
 
 Vector3 Transform::TransformVector(const Vector3& vector) const {
-    Vector3 result = vector;
-    for (const Transform* t = this; t != nullptr; t = t->_parent) {
-        result = t->_localRotation * Vector3::Scale(t->_localScale, result);
-    }
-    return result;
+    EnsureWorld();
+    return ApplyLinear(vector);
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+    EnsureWorld();
+    if (_invertible) {
+        return ApplyInverse(vector);
+    }
     Vector3 result = _parent != nullptr ? _parent->InverseTransformVector(vector) : vector;
     return SafeDivide(Quaternion::Inverse(_localRotation) * result, _localScale);
 }
@@ -224,13 +268,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _parent = nullptr;
         world.AddRoot(*scene, self);
     }
-    Changed();
+    Changed(true);
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        _localScale = _parent != nullptr ? SafeDivide(worldScale, ParentStretchAlongOwnAxes()) : worldScale;
-        Changed();
+        SetLocalScale(_parent != nullptr ? SafeDivide(worldScale, ParentStretchAlongOwnAxes()) : worldScale);
     }
     world.RefreshSubtree(object);
 }

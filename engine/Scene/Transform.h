@@ -29,15 +29,19 @@ public:
     // ---- local pose (relative to the parent) ----
     const Vector3& localPosition() const noexcept { return _localPosition; }
     void SetLocalPosition(const Vector3& position) {
-        _localPosition = position;
-        Changed();
+        if (!Identical(position, _localPosition)) {
+            _localPosition = position;
+            Changed(false);
+        }
     }
     const Quaternion& localRotation() const noexcept { return _localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
     const Vector3& localScale() const noexcept { return _localScale; }
     void SetLocalScale(const Vector3& scale) {
-        _localScale = scale;
-        Changed();
+        if (!Identical(scale, _localScale)) {
+            _localScale = scale;
+            Changed(true);
+        }
     }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& euler);
@@ -45,16 +49,12 @@ public:
 
     // ---- world pose ----
     Vector3 position() const {
-        if (_worldStale) {
-            RefreshWorld();
-        }
+        EnsureWorld();
         return _worldPosition;
     }
     void SetPosition(const Vector3& position);
     Quaternion rotation() const {
-        if (_worldStale) {
-            RefreshWorld();
-        }
+        EnsureWorld();
         return _worldRotation;
     }
     void SetRotation(const Quaternion& rotation);
@@ -123,9 +123,26 @@ private:
     friend class SceneWorld;
 
     std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
-    // Marks the cached world values of this transform and its subtree as stale.
-    void Changed();
+    // Marks the cached world values of this transform and its subtree as stale: positions
+    // and rotations, and with scaleToo the scales (a move alone leaves every scale as it is).
+    void Changed(bool scaleToo);
+    // Bit for bit: a value set again changes nothing.
+    static bool Identical(const Vector3& a, const Vector3& b);
+    static bool Identical(const Quaternion& a, const Quaternion& b);
     void RefreshWorld() const;
+    void EnsureWorld() const {
+        if (_worldStale) {
+            RefreshWorld();
+        }
+    }
+    // The world linear map (rotation and scale of the whole chain), and its inverse.
+    Vector3 ApplyLinear(const Vector3& v) const {
+        return _worldAxes[0] * v.x + _worldAxes[1] * v.y + _worldAxes[2] * v.z;
+    }
+    Vector3 ApplyInverse(const Vector3& v) const {
+        return {Vector3::Dot(_inverseRows[0], v), Vector3::Dot(_inverseRows[1], v),
+                Vector3::Dot(_inverseRows[2], v)};
+    }
     void RefreshScale() const;
     Vector3 ParentStretchAlongOwnAxes() const;
 
@@ -138,6 +155,9 @@ private:
     // values are refreshed parent first, so Changed can stop where it finds them stale.
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;
+    mutable Vector3 _worldAxes[3];
+    mutable Vector3 _inverseRows[3];
+    mutable bool _invertible = false;
     mutable Vector3 _worldScale;
     mutable bool _worldStale = true;
     mutable bool _scaleStale = true;

@@ -236,17 +236,14 @@ void AirplaneService::HandleRegisterCollisions(float deltaTime) {
 
 void AirplaneService::HandleResolveCollisions(float deltaTime) {
     static_cast<void>(deltaTime);
-    // A crash handler may dispose planes: the walk goes over a copy, kept between steps so
-    // that a step allocates nothing.
-    _logicsSnapshot.assign(_logics.begin(), _logics.end());
-    for (const auto& logic : _logicsSnapshot) {
+    // A crash handler may dispose planes.
+    _logicsSnapshot.ForEach(_logics, [&](const std::shared_ptr<IAirplaneLogic>& logic) {
         const auto airplane = AsAirplaneLogic(logic);
         if (airplane != nullptr && airplane->State() == EAirplaneLogicState::Inited &&
             airplane->PhysicsObstacleControllerCollidable()->RegisteredCollisionsCount() > 0) {
             _gameEvents->AirplaneCrashed().Emit(logic);
         }
-    }
-    _logicsSnapshot.clear();
+    });
 }
 
 void AirplaneService::Dispose() {

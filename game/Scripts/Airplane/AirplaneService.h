@@ -6,6 +6,7 @@
 
 #include "engine/Core/Ref.h"
 #include "engine/Scene/SceneObject.h"
+#include "foundation/Base/Runtime/Misc/ListSnapshot.h"
 #include "foundation/ReactiveTypes/Runtime/Types/IDisposable.h"
 #include "game/Scripts/Airplane/AirplaneLogic.h"
 #include "game/Scripts/Airplane/IAirplaneService.h"
@@ -100,7 +101,7 @@ private:
     std::shared_ptr<IGameEvents> _gameEvents;
     // Every entry is an AirplaneLogic made here.
     std::vector<std::shared_ptr<IAirplaneLogic>> _logics;
-    std::vector<std::shared_ptr<IAirplaneLogic>> _logicsSnapshot;
+    Base::ListSnapshot<std::shared_ptr<IAirplaneLogic>> _logicsSnapshot;
     IGameLoopService::Handler _registerCollisionsHandler;
     IGameLoopService::Handler _resolveCollisionsHandler;
     Engine::Ref<Engine::SceneObject> _layoutParent;

@@ -55,10 +55,9 @@ void AnimatedComponentService::Pause(const std::shared_ptr<IAnimatedComponentCon
 }
 
 void AnimatedComponentService::HandleOnFixedUpdate(float deltaTime) {
-    const auto controllers = _controllers;
-    for (const auto& controller : controllers) {
-        controller->Simulate(deltaTime);
-    }
+    // A controller may be destroyed by code its step reaches.
+    _controllersSnapshot.ForEach(_controllers,
+                                 [&](const auto& controller) { controller->Simulate(deltaTime); });
 }
 
 void AnimatedComponentService::Dispose() {

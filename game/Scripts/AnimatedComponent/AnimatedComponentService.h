@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DI/Deps.h"
+#include "foundation/Base/Runtime/Misc/ListSnapshot.h"
 #include "game/Scripts/AnimatedComponent/AnimatedComponentController.h"
 #include "game/Scripts/AnimatedComponent/IAnimatedComponentService.h"
 #include "game/Scripts/GameLoop/IGameLoopService.h"
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<IGameLoopService> _gameLoopService;
     IGameLoopService::Handler _fixedUpdateHandler;
     std::vector<std::shared_ptr<AnimatedComponentController>> _controllers;
+    Base::ListSnapshot<std::shared_ptr<AnimatedComponentController>> _controllersSnapshot;
     EState _state = EState::NotInited;
 };
 

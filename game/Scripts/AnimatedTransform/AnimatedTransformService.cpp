@@ -79,11 +79,9 @@ void AnimatedTransformService::Play(const std::shared_ptr<IAnimatedTransformCont
 }
 
 void AnimatedTransformService::HandleOnFixedUpdate(float deltaTime) {
-    // A copy: a controller may be destroyed by code its step reaches.
-    const auto controllers = _controllers;
-    for (const auto& controller : controllers) {
-        controller->Simulate(deltaTime);
-    }
+    // A controller may be destroyed by code its step reaches.
+    _controllersSnapshot.ForEach(_controllers,
+                                 [&](const auto& controller) { controller->Simulate(deltaTime); });
 }
 
 void AnimatedTransformService::Dispose() {

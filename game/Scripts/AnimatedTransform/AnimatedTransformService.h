@@ -7,6 +7,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Deps.h"
 #include "engine/Scene/SceneObject.h"
+#include "foundation/Base/Runtime/Misc/ListSnapshot.h"
 #include "game/Scripts/AnimatedTransform/AnimatedTransformController.h"
 #include "game/Scripts/AnimatedTransform/IAnimatedTransformService.h"
 #include "game/Scripts/Cheats/ICheatConfig.h"
@@ -53,6 +54,7 @@ private:
     std::shared_ptr<ICheatConfig> _cheatConfig;
     Engine::Ref<Engine::SceneObject> _layoutParent;
     std::vector<std::shared_ptr<AnimatedTransformController>> _controllers;
+    Base::ListSnapshot<std::shared_ptr<AnimatedTransformController>> _controllersSnapshot;
     IGameLoopService::Handler _fixedUpdateHandler;
     EState _state = EState::NotInited;
 };

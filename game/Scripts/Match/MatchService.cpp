@@ -70,13 +70,10 @@ void MatchService::HandleOnUpdate(float deltaTime) {
     if (State != EState::Playing) {
         return;
     }
-    // The finish handlers may change the plane list: the walk goes over a copy, kept between
-    // frames so that a frame allocates nothing.
-    const auto& airplanes = _airplaneService->GetAirplanesInner();
-    _airplanesSnapshot.assign(airplanes.begin(), airplanes.end());
-    for (const auto& airplane : _airplanesSnapshot) {
+    // The finish handlers may change the plane list.
+    _airplanesSnapshot.ForEach(_airplaneService->GetAirplanesInner(), [&](const auto& airplane) {
         if (!_airplaneService->IsFinishReached(*airplane)) {
-            continue;
+            return;
         }
         const auto playerId = airplane->PlayerId();
         Base::Log::Assert(
@@ -91,8 +88,7 @@ void MatchService::HandleOnUpdate(float deltaTime) {
         } else {
             _gameEvents->BotFinished().Emit(airplane);
         }
-    }
-    _airplanesSnapshot.clear();
+    });
 }
 
 std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DI/Deps.h"
+#include "foundation/Base/Runtime/Misc/ListSnapshot.h"
 #include "game/Scripts/Airplane/IAirplaneService.h"
 #include "game/Scripts/GameLoop/IGameLoopService.h"
 #include "game/Scripts/GlobalEvents/IGameEvents.h"
@@ -51,7 +52,7 @@ private:
     std::shared_ptr<IGameLoopService> _gameLoopService;
     std::shared_ptr<IGameEvents> _gameEvents;
     std::vector<ParticipantInfo> _finishedParticipants;
-    std::vector<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
+    Base::ListSnapshot<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
     IGameLoopService::Handler _updateHandler;
 };
 

@@ -90,14 +90,11 @@ bool TrackPointService::IsPlayer(const IAirplaneLogic& airplane) {
 }
 
 void TrackPointService::HandleOnFixedUpdate(float) {
-    // Playing a point may change the plane list: the walk goes over a copy, kept between
-    // steps so that a step allocates nothing.
-    const auto& airplanes = _airplaneService->GetAirplanesInner();
-    _airplanesSnapshot.assign(airplanes.begin(), airplanes.end());
-    for (const auto& airplane : _airplanesSnapshot) {
+    // Playing a point may change the plane list.
+    _airplanesSnapshot.ForEach(_airplaneService->GetAirplanesInner(), [&](const auto& airplane) {
         const auto physics = airplane->PhysicsController();
         if (physics == nullptr) {
-            continue;
+            return;
         }
         const auto distanceNormalized =
             static_cast<float>(_trackService->GetTrackProgress(physics->TraveledDistance()));
@@ -118,8 +115,7 @@ void TrackPointService::HandleOnFixedUpdate(float) {
                     exception);
             }
         }
-    }
-    _airplanesSnapshot.clear();
+    });
 }
 
 void TrackPointService::Dispose() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DI/Deps.h"
+#include "foundation/Base/Runtime/Misc/ListSnapshot.h"
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
 #include "game/Scripts/Airplane/IAirplaneService.h"
 #include "game/Scripts/AnimatedComponent/IAnimatedComponentService.h"
@@ -75,7 +76,7 @@ private:
     std::shared_ptr<ITrackService> _trackService;
     IGameLoopService::Handler _fixedUpdateHandler;
     std::vector<std::unique_ptr<ITrackPoint>> _trackPoints;
-    std::vector<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
+    Base::ListSnapshot<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
     EState _state = EState::NotInited;
 };
 

@@ -140,10 +140,15 @@ TEST_F(RigidbodyTest, KinematicMoveReachesItsPoseInTheNextStep) {
     ExpectNear(body->position(), Vector3::zero());
     ExpectNear(object->transform().position(), Vector3::zero());
 
+    // A static box waits where it goes: its trigger, riding on the body, meets it there.
+    auto gate = Box("Gate", 7, {3, 1, 2});
+    Record(*object);
     engine.RunFixedSteps(1);
     ExpectNear(body->position(), {3, 1, 2});
     ExpectNear(object->transform().position(), {3, 1, 2});
     EXPECT_NEAR(Quaternion::Angle(object->transform().rotation(), turned), 0.0f, 0.05f);
+    EXPECT_EQ(log->size(), 1u);
+    EXPECT_EQ(log->empty() ? "" : log->front().substr(0, 17), "Mover enter Gate ");
     // It stays there.
     engine.RunFixedSteps(2);
     ExpectNear(object->transform().position(), {3, 1, 2});
