@@ -114,6 +114,9 @@ PhysicsWorld::PhysicsWorld(Passkey) {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving proxy's box reaches one box length ahead along its motion, so a body going at a
+    // steady pace is re-filed in the broadphase every other step rather than every step.
+    _broadphase->m_prediction = 1;
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                        _configuration.get());
@@ -529,8 +532,11 @@ void PhysicsWorld::ApplyBodyProperties(Rigidbody& body, float deltaTime) {
             shape.getAabb(btTransform::getIdentity(), low, high);
             const btVector3 extent = high - low;
             // The sphere inside the shape's bounds: a sweep stops it as the shape's face arrives.
-            const btScalar radius = kSweepShare * std::min({extent.x(), extent.y(), extent.z()});
-            rigid.setCcdMotionThreshold(radius);
+            const btScalar thinnest = std::min({extent.x(), extent.y(), extent.z()});
+            const btScalar radius = kSweepShare * thinnest;
+            // A body that moves less than its thinnest extent in a step overlaps whatever it
+            // crosses; only faster ones are swept.
+            rigid.setCcdMotionThreshold(thinnest);
             rigid.setCcdSweptSphereRadius(radius);
         } else {
             inertia.setValue(body._mass, body._mass, body._mass);

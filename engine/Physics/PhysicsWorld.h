@@ -9,7 +9,7 @@
 #include "engine/Physics/RaycastHit.h"
 #include "engine/Scene/LayerMask.h"
 
-class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -133,7 +133,7 @@ private:
     // Bullet, in construction order (destroyed in reverse).
     std::unique_ptr<btCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
-    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btConstraintSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _world;
     std::unique_ptr<btOverlapFilterCallback> _filter;
