@@ -200,6 +200,7 @@ void AudioSystem::Update(float seconds) {
             }
         }
     }
+    std::sort(ended.begin(), ended.end());  // in creation order
     for (std::uint64_t id : ended) {
         world.End(id);
     }
@@ -209,7 +210,13 @@ std::vector<AudioEventInstance> AudioSystem::Instances() {
     auto& world = AudioWorld::Get();
     std::vector<AudioEventInstance> live;
     live.reserve(world.instances.size());
+    std::vector<std::uint64_t> ids;
+    ids.reserve(world.instances.size());
     for (const auto& [id, instance] : world.instances) {
+        ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());  // in creation order
+    for (std::uint64_t id : ids) {
         live.push_back(AudioEventInstance(world.generation, id));
     }
     return live;

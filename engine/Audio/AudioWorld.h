@@ -66,7 +66,7 @@ struct AudioWorld {
     std::map<std::string, float> globals;
     std::vector<Listener> listeners{Listener{}};
     // Ordered by id, so the oldest comes first.
-    std::map<std::uint64_t, Instance> instances;
+    std::unordered_map<std::uint64_t, Instance> instances;
     std::uint64_t nextInstanceId = 1;
     std::vector<AudioCall> calls;
 };

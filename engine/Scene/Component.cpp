@@ -14,10 +14,6 @@ void Component::ThrowNotAttached() const {
     throw InvalidOperationException("Component '" + name() + "' is not attached to a scene object");
 }
 
-Transform& Component::transform() const {
-    return sceneObject().transform();
-}
-
 bool Component::isAttached() const {
     return !_owner.expired();
 }

@@ -41,7 +41,12 @@ public:
         }
         return *_ownerObject;
     }
-    Transform& transform() const;
+    Transform& transform() const {
+        if (_owner.expired()) [[unlikely]] {
+            ThrowNotAttached();
+        }
+        return *_ownerTransform;
+    }
     // False for a component not (or no longer) attached to a live object.
     bool isAttached() const;
 
@@ -89,9 +94,10 @@ private:
 
     // Brings Awake/OnEnable/OnDisable in line with the current enabled and active state.
     void RefreshLifecycle();
-    void AttachTo(const std::shared_ptr<SceneObject>& owner) {
+    void AttachTo(const std::shared_ptr<SceneObject>& owner, Transform* ownerTransform) {
         _owner = owner;
         _ownerObject = owner.get();
+        _ownerTransform = ownerTransform;
     }
     [[noreturn]] void ThrowNotAttached() const;
 
@@ -101,8 +107,9 @@ private:
     static constexpr std::uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
 
     std::weak_ptr<SceneObject> _owner;
-    SceneObject* _ownerObject = nullptr;  // valid while _owner has not expired
-    std::uint64_t _sequence = 0;          // creation order, for ties in ExecutionOrder
+    SceneObject* _ownerObject = nullptr;   // valid while _owner has not expired
+    Transform* _ownerTransform = nullptr;  // the owner's transform, as long
+    std::uint64_t _sequence = 0;           // creation order, for ties in ExecutionOrder
     int _executionOrder = 0;
     bool _enabled = true;
     bool _awoken = false;

@@ -18,7 +18,7 @@ std::shared_ptr<SceneObject> SceneObject::Create(std::string name, Transform* pa
     }
     auto object = std::make_shared<SceneObject>(Passkey{}, std::move(name));
     auto transform = std::make_shared<Transform>();
-    transform->AttachTo(object);
+    transform->AttachTo(object, transform.get());
     transform->SetName(object->name());
     transform->_sequence = SceneWorld::Instance().NextSequence();
     object->_transform = transform.get();
@@ -102,7 +102,7 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
     if (IsDestroyed()) {
         throw InvalidOperationException("AddComponent: '" + name() + "' is destroyed");
     }
-    component->AttachTo(std::static_pointer_cast<SceneObject>(shared_from_this()));
+    component->AttachTo(std::static_pointer_cast<SceneObject>(shared_from_this()), _transform);
     component->Object::SetName(name());
     Component& added = *component;
     _components.push_back(std::move(component));

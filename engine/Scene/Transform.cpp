@@ -51,10 +51,16 @@ void Transform::Changed(bool scaleToo) {
 }
 
 void Transform::RefreshWorld() const {
-    // The local linear map's columns: each own axis turned and stretched.
-    const Vector3 axes[3] = {_localRotation * Vector3(_localScale.x, 0.0f, 0.0f),
-                             _localRotation * Vector3(0.0f, _localScale.y, 0.0f),
-                             _localRotation * Vector3(0.0f, 0.0f, _localScale.z)};
+    // The local linear map's columns: each own axis turned (the rotation matrix's columns)
+    // and stretched.
+    const Quaternion& q = _localRotation;
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    const Vector3 axes[3] = {
+        Vector3(1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy)) * _localScale.x,
+        Vector3(2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx)) * _localScale.y,
+        Vector3(2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy)) * _localScale.z};
     if (_parent != nullptr) {
         const Transform& parent = *_parent;
         parent.EnsureWorld();

@@ -71,7 +71,11 @@ void AirplaneLogic::SaveData(AirplaneLogicSaveData& saveData) const {
         position = movement->LayoutPosition();
         velocity = movement->LayoutVelocity();
     }
-    saveData = AirplaneLogicSaveData(_configId, _playerId, position, velocity);
+    // Field by field: a snapshot refilled in place keeps its strings' storage.
+    saveData.AirplaneConfigId = _configId;
+    saveData.PlayerId = _playerId;
+    saveData.MovementPosition = position;
+    saveData.MovementVelocity = velocity;
 }
 
 void AirplaneLogic::RegisterCollisions() {

@@ -71,18 +71,19 @@ void CheckPointService::HandleOnFixedUpdate(float deltaTime) {
 }
 
 void CheckPointService::SaveSnapshot() {
-    SaveData snapshot;
-    auto& items = snapshot.SaveDataItemsCollection;
-    items.reserve(4);
-    for (const auto& airplane : _airplaneService->GetAirplanesCollectionCopy()) {
-        SaveDataItem item;
-        airplane->SaveData(item.LogicSaveData);
-        if (const auto pilot = airplane->AirplanePilot(); pilot != nullptr) {
+    // Refilled in place, so that a checkpoint reuses the previous snapshot's storage.
+    const auto& airplanes = _airplaneService->GetAirplanesInner();
+    auto& items = _saveData.SaveDataItemsCollection;
+    items.resize(airplanes.size());
+    for (std::size_t i = 0; i < airplanes.size(); ++i) {
+        SaveDataItem& item = items[i];
+        airplanes[i]->SaveData(item.LogicSaveData);
+        if (const auto pilot = airplanes[i]->AirplanePilot(); pilot != nullptr) {
             pilot->SaveData(item.PilotSaveData);
+        } else {
+            item.PilotSaveData = PilotSaveData();
         }
-        items.push_back(std::move(item));
     }
-    _saveData = std::move(snapshot);
 }
 
 }  // namespace KalvoraGames::Zelvane

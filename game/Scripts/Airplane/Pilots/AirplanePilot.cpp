@@ -13,7 +13,8 @@ void AirplanePilot::InitializeFlight(std::shared_ptr<IAirplaneLogic> logic,
 }
 
 void AirplanePilot::SaveData(PilotSaveData& saveData) const {
-    saveData = PilotSaveData(IsUser(), BotConfig());
+    saveData.IsUser = IsUser();
+    saveData.BotConfig = BotConfig();
 }
 
 void AirplanePilot::Dispose() {

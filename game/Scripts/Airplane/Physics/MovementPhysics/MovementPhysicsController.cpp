@@ -44,6 +44,7 @@ MovementPhysicsController::MovementPhysicsController(
         throw GameException(fmt::format("The movement template '{0}' has no MovementPhysicsLayout",
                                         config.MovementAssetKey()));
     }
+    _body = layout->Rigidbody;
 
     const float baseSpeed = _modifiers.CalculatedBaseSpeed();
     _speedReference->SetBaseSpeed(baseSpeed);
@@ -69,8 +70,7 @@ MovementPhysicsController::MovementPhysicsController(
 MovementPhysicsController::~MovementPhysicsController() = default;
 
 Engine::Rigidbody* MovementPhysicsController::Rigidbody() const {
-    MovementPhysicsLayout* layout = _layout.Get();
-    return layout == nullptr ? nullptr : layout->Rigidbody.Get();
+    return _body.Get();
 }
 
 Vector3 MovementPhysicsController::LayoutPosition() const {
@@ -266,6 +266,7 @@ void MovementPhysicsController::Dispose() {
     MovementPhysicsLayout* layout = _layout.Get();
     if (layout == nullptr) {
         _layout = nullptr;
+        _body = nullptr;
         return;
     }
     auto object = Engine::Ref<Engine::SceneObject>(&layout->sceneObject()).Lock();
@@ -273,6 +274,7 @@ void MovementPhysicsController::Dispose() {
         static_cast<void>(_poolService->TryReturnToPool(object));
     }
     _layout = nullptr;
+    _body = nullptr;
     _accelerationZones.clear();
 }
 

@@ -106,6 +106,8 @@ private:
     // Parts of zones refused for an invalid duration: not tried again.
     std::vector<Engine::Vector2> _refusedZoneParts;
     Engine::Ref<MovementPhysicsLayout> _layout;
+    // The layout's body, looked up once: it lives and goes with the layout's object.
+    Engine::Ref<Engine::Rigidbody> _body;
     std::string _pilotName;
     float _acceleration = 0.0f;
     float _yaw = 0.0f;
