@@ -211,9 +211,9 @@ RaceHarness::~RaceHarness() {
     }
 }
 
-// The application scope's rows that a race needs, in the entry's order: application
-// service, cheat settings, frame relay, asset service, world-object pool with its
-// preprocessors, audio.
+// The application-scope bindings a race needs, in the order the game's entry makes them:
+// application service, cheat settings, frame relay, asset service, world-object pool with
+// its preprocessors, audio.
 void RaceHarness::BuildApplicationScope(const std::string& content) {
     ApplicationScope = std::make_shared<Engine::DI::Container>();
     auto& app = *ApplicationScope;
@@ -254,8 +254,9 @@ void RaceHarness::BuildApplicationScope(const std::string& content) {
     Await(audio->Initialize(nullptr), "the audio service's initialisation");
 }
 
-// The level installer's rows, in its order; the state machine, the main feature, the
-// inventory, the previews and the decorations are not part of a harness race.
+// The level scope's bindings, in the order the level installer makes them; the state
+// machine, the main feature, the inventory, the previews and the decorations are not part of
+// a harness race.
 void RaceHarness::BuildLevelScope(Engine::DI::Container& level) {
     auto& s = *_services;
     auto* holder = Engine::FindObjectOfType<SceneAssetsHolder>();
@@ -265,31 +266,31 @@ void RaceHarness::BuildLevelScope(Engine::DI::Container& level) {
     s.Holder = Engine::Ref<SceneAssetsHolder>(holder);
     level.Bind<SceneAssetsHolder>().FromInstance(s.Holder.Lock());
 
-    // 1: events.
+    // Events.
     level.Bind<GameEvents>().As<IGameEvents>().AsSingle().NonLazy();
-    // 2: input settings (the device's, not the editor's).
+    // Input settings (the device's, not the editor's).
     level.Bind<GameplayInputConfig>().FromInstance(std::make_shared<GameplayInputConfig>(
         s.Configs->LoadConfig<GameplayInputConfig>("GameplayInputConfig")));
-    // 3: configuration lookups.
+    // Configuration lookups.
     level.Bind<AirplaneConfigs>().AsSingle().NonLazy();
     level.Bind<ObstacleConfigs>().AsSingle().NonLazy();
     level.Bind<TrackConfigs>().AsSingle().NonLazy();
     level.Bind<AnimatedTransformConfigs>().AsSingle().NonLazy();
-    // 4: configuration assets.
+    // Configuration assets.
     level.Bind<BotsConfig>().FromInstance(
         std::make_shared<BotsConfig>(s.Configs->LoadConfig<BotsConfig>("BotsConfig")));
     level.Bind<GameplayCameraConfig>().FromInstance(std::make_shared<GameplayCameraConfig>(
         s.Configs->LoadConfig<GameplayCameraConfig>("GameplayCameraConfig")));
     level.Bind<AirplaneSoundsConfig>().FromInstance(std::make_shared<AirplaneSoundsConfig>(
         s.Configs->LoadConfig<AirplaneSoundsConfig>("AirplaneSoundsConfig")));
-    // 5: view behaviours over the world pool's layouts. Bound only as the behaviour factory,
+    // View behaviours over the world pool's layouts. Bound only as the behaviour factory,
     // so the scope never disposes the layout factory (which would dispose the shared pool).
     auto layouts = std::make_shared<ViewLayoutFactory>(
         ApplicationScope->Resolve<KalvoraGames::Pooling::SceneObjectsPool>(),
         ApplicationScope->Resolve<KalvoraGames::Core::IApplicationService>());
     level.Bind<KalvoraGames::MVVM::IViewBehaviourFactory>().FromInstance(
         std::make_shared<ViewBehaviourFactory>(layouts, level));
-    // 6: service factories.
+    // Service factories.
     level.BindFactory<AirplaneSoundService>().NonLazy();
     level.BindFactory<AirplanePhysicsService, Engine::Transform*>().NonLazy();
     level.BindFactory<AirplaneViewService, Engine::Transform*>().NonLazy();
@@ -297,19 +298,19 @@ void RaceHarness::BuildLevelScope(Engine::DI::Container& level) {
     level.BindFactory<ObstaclesPhysicsService, Engine::Transform*>().NonLazy();
     level.BindFactory<ObstaclePhysicsService, Engine::Transform*>().NonLazy();
     level.BindFactory<ObstacleViewService, Engine::Transform*>().NonLazy();
-    // 7: the game loop, initialised with the level's order list before any feature.
+    // The game loop, initialised with the level's order list before any feature.
     level.Bind<GameLoopService>().As<IGameLoopService>().AsSingle().NonLazy();
     const auto orders = GameLoopOrderList::CreateLevelOrder();
     GameLoopOrderList::CheckAllOrderNamesUsed(orders);
     level.Resolve<IGameLoopService>()->Initialize(orders);
-    // 8: the level scene's camera rig.
+    // The level scene's camera rig.
     auto cameras = Engine::Ref<SceneVirtualCameraKeyValueRepository>(
         Engine::FindObjectOfType<SceneVirtualCameraKeyValueRepository>());
     if (!cameras) {
         throw std::runtime_error("scene " + _options.Level + " has no SceneVirtualCameraKeyValueRepository");
     }
     level.Bind<IVirtualCameraKeyValueRepository>().FromInstance(cameras.Lock());
-    // 9: features.
+    // Features.
     level.Bind<CollisionRegistry::CollisionRegistryService>()
         .As<CollisionRegistry::ICollisionRegistryService>()
         .AsSingle()
