@@ -114,8 +114,15 @@ void Transform::SetLocalEulerAngles(const Vector3& euler) {
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    SetLocalPosition(position);
-    SetLocalRotation(rotation);
+    // One walk over the subtree for both values.
+    const Quaternion unit = rotation.normalized();
+    const bool moved = !Identical(position, _localPosition);
+    const bool turned = !Identical(unit, _localRotation);
+    _localPosition = position;
+    _localRotation = unit;
+    if (moved || turned) {
+        Changed(turned);
+    }
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -131,8 +138,12 @@ void Transform::SetEulerAngles(const Vector3& euler) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (_parent == nullptr) {
+        SetLocalPositionAndRotation(position, rotation);
+    } else {
+        SetLocalPositionAndRotation(_parent->InverseTransformPoint(position),
+                                    Quaternion::Inverse(_parent->rotation()) * rotation);
+    }
 }
 
 Vector3 Transform::forward() const {
