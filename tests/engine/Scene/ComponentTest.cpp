@@ -19,6 +19,23 @@ namespace {
 
 using Engine::SceneObject;
 
+// Counts the one pass it takes part in; every other hook is the base version.
+class UpdateOnly final : public Engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class LateOnly final : public Engine::Component {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
 class ComponentLifecycle : public ::testing::Test {
 protected:
     TestEngine engine;
@@ -156,6 +173,31 @@ TEST_F(ComponentLifecycle, ThrowingUpdateIsLoggedAndOtherComponentsStillRun) {
     EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Exception, "bad failed"));
     EXPECT_EQ(std::count(log->begin(), log->end(), "good.Update"), 2);
     EXPECT_EQ(std::count(log->begin(), log->end(), "bad.LateUpdate"), 2);
+}
+
+// The passes leave out a component once they find it uses only the base hooks; that must
+// never leave out one that overrides a hook, nor one that waited inactive or disabled.
+TEST_F(ComponentLifecycle, PassesKeepEveryComponentThatOverridesAHookThroughDisablingAndActivation) {
+    auto object = SceneObject::Create("Object");
+    auto* update = object->AddComponent<UpdateOnly>();
+    auto* late = object->AddComponent<LateOnly>();
+    object->AddComponent<Engine::Component>();  // uses no pass at all
+    auto sleeper = SceneObject::Create("Sleeper");
+    sleeper->SetActive(false);
+    auto* waiting = sleeper->AddComponent<UpdateOnly>();
+    engine.RunFrames(3);
+    EXPECT_EQ(update->updates, 3);
+    EXPECT_EQ(late->lateUpdates, 3);
+    EXPECT_EQ(waiting->updates, 0);
+
+    update->SetEnabled(false);
+    engine.RunFrames(2);
+    update->SetEnabled(true);
+    sleeper->SetActive(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(update->updates, 5);
+    EXPECT_EQ(late->lateUpdates, 7);
+    EXPECT_EQ(waiting->updates, 2);
 }
 
 TEST_F(ComponentLifecycle, DetachedComponentReportsItsStateInsteadOfCrashing) {
