@@ -1,6 +1,7 @@
 #include "engine/Rendering/VirtualCamera.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Math/Quaternion.h"
 #include "engine/Scene/SceneObject.h"
@@ -24,16 +25,6 @@ std::uint64_t& ActivationCounter() {
 
 VirtualCamera::~VirtualCamera() {
     Unregister();
-}
-
-std::vector<VirtualCamera*> VirtualCamera::enabledCameras() {
-    std::vector<VirtualCamera*> cameras;
-    for (VirtualCamera* camera : Enabled()) {
-        if (!camera->IsDestroyed() && camera->isAttached() && camera->isActiveAndEnabled()) {
-            cameras.push_back(camera);
-        }
-    }
-    return cameras;
 }
 
 VirtualCamera* VirtualCamera::highestPriorityCamera() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/Core/Ref.h"
 #include "engine/Math/Vector3.h"
@@ -27,10 +26,8 @@ public:
     VirtualCamera() = default;
     ~VirtualCamera() override;
 
-    // Every enabled virtual camera on an active object, in enabling order.
-    static std::vector<VirtualCamera*> enabledCameras();
-    // Of those, the one of highest priority, the most recently activated among equals; null
-    // when there is none. Allocates nothing.
+    // Of the enabled virtual cameras on active objects, the one of highest priority, the most
+    // recently activated among equals; null when there is none. Allocates nothing.
     static VirtualCamera* highestPriorityCamera();
 
     int priority() const noexcept { return _priority; }
