@@ -14,6 +14,7 @@
 #include "engine/Serialization/ComponentRegistry.h"
 #include "engine/Serialization/FieldVisitor.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/IBeginDragHandler.h"
 #include "engine/UI/IDragHandler.h"
 #include "engine/UI/IEndDragHandler.h"
@@ -104,6 +105,17 @@ bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* object) {
     return false;
 }
 
+// The walk reaches an object only through parents whose groups block raycasts, so the
+// object's own groups decide.
+bool GroupsBlockRaycasts(const SceneObject& object) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->enabled() && !group->blocksRaycasts()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct RaycastWalk {
     Vector2 point;
     int depth = 0;
@@ -121,6 +133,9 @@ struct RaycastWalk {
                 sortingOrder = canvas->sortingOrder();
             }
             underCanvas = true;
+        }
+        if (!GroupsBlockRaycasts(object)) {
+            return;  // nothing below a group that lets pointers through is hit
         }
         if (underCanvas) {
             bool hit = false;

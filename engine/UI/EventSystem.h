@@ -19,7 +19,8 @@ struct Touch;
 // RaycastTarget): canvases with a higher sorting order are on top; within one sorting
 // order, what is drawn later is on top: later siblings over earlier ones, children over
 // their parents, later scenes over earlier ones, the DontDestroyOnLoad scene over all.
-// Every canvas counts as screen space; the subtree of a disabled Canvas is not hit.
+// Every canvas counts as screen space; the subtree of a disabled Canvas is not hit, nor
+// that of an enabled CanvasGroup that does not block raycasts (pointers pass through it).
 //
 // Callbacks, with the pointer's PointerEventData (id, position, delta):
 //  - press (touch Began, left mouse button down): OnPointerEnter as the pointer comes over
