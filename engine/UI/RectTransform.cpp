@@ -43,6 +43,17 @@ Rect RectTransform::WorldRect() const {
     return Rect(pivotPoint - Mul(_pivot, size), size);
 }
 
+Vector3 RectTransform::position() const {
+    const Rect world = WorldRect();
+    const Vector2 pivotPoint = world.position() + Mul(_pivot, world.size());
+    return {pivotPoint.x, pivotPoint.y, 0.0f};
+}
+
+void RectTransform::SetPosition(const Vector3& worldPosition) {
+    const Vector3 current = position();
+    _anchoredPosition = _anchoredPosition + Vector2{worldPosition.x - current.x, worldPosition.y - current.y};
+}
+
 Vector2 RectTransform::offsetMin() const {
     return _anchoredPosition - Mul(_sizeDelta, _pivot);
 }

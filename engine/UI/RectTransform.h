@@ -2,6 +2,7 @@
 
 #include "engine/Math/Rect.h"
 #include "engine/Math/Vector2.h"
+#include "engine/Math/Vector3.h"
 #include "engine/Scene/Component.h"
 
 namespace Engine {
@@ -40,6 +41,11 @@ public:
     Rect rect() const;
     // The rectangle in screen space (origin at the bottom-left of the screen).
     Rect WorldRect() const;
+    // The pivot's place in screen space, which on the screen-space canvases is the world
+    // position (z 0). Setting it moves the anchored position so the pivot lands on the point
+    // (z is ignored): a marker placed at a camera's screen point of a plane sits over it.
+    Vector3 position() const;
+    void SetPosition(const Vector3& worldPosition);
     // The RectTransform of the parent object, or null.
     RectTransform* parentRect() const;
 

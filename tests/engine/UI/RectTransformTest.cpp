@@ -78,5 +78,29 @@ TEST_F(RectTransformFixture, ScreenChangesReachTheLayout) {
     EXPECT_THROW(Screen::SetResolution(0, 10), ArgumentException);
 }
 
+TEST_F(RectTransformFixture, SettingTheWorldPositionPutsThePivotOnTheScreenPoint) {
+    // A marker inside a stretched slot: wherever its anchors and pivot are, the pivot lands
+    // on the point, and only the anchored position changes.
+    auto* slot = Child();
+    slot->SetAnchorMin({0.25f, 0.5f});
+    slot->SetAnchorMax({0.75f, 1.0f});
+    slot->SetSizeDelta({0, 0});
+    auto marker = SceneObject::Create("Marker", &slot->sceneObject().transform());
+    auto* rect = marker->AddComponent<RectTransform>();
+    rect->SetAnchorMin({1, 0});
+    rect->SetAnchorMax({1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({40, 20});
+
+    rect->SetPosition({300, 1200, 7});
+    EXPECT_EQ(rect->position(), Vector3(300, 1200, 0));
+    EXPECT_EQ(rect->WorldRect(), Rect(280, 1200, 40, 20));
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(300 - 810, 1200 - 960));
+    EXPECT_EQ(rect->sizeDelta(), Vector2(40, 20));
+
+    rect->SetPosition({-1000, -1000, 0});  // off screen, as a marker behind the camera
+    EXPECT_EQ(rect->position(), Vector3(-1000, -1000, 0));
+}
+
 }  // namespace
 }  // namespace Engine
