@@ -24,6 +24,8 @@
 #include "engine/UI/IPointerExitHandler.h"
 #include "engine/UI/IPointerUpHandler.h"
 #include "engine/UI/RaycastTarget.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
 
 namespace Engine {
 namespace {
@@ -121,7 +123,8 @@ struct RaycastWalk {
     int depth = 0;
     std::vector<RaycastResult> hits;
 
-    void Visit(SceneObject& object, bool underCanvas, int sortingOrder) {
+    // `viewport` is the viewport object of the nearest scroll view above, still to come.
+    void Visit(SceneObject& object, bool underCanvas, int sortingOrder, const SceneObject* viewport) {
         if (!object.activeSelf()) {
             return;
         }
@@ -136,6 +139,13 @@ struct RaycastWalk {
         }
         if (!GroupsBlockRaycasts(object)) {
             return;  // nothing below a group that lets pointers through is hit
+        }
+        if (const ScrollRect* scroll = object.GetComponent<ScrollRect>();
+            scroll != nullptr && scroll->enabled() && scroll->viewport() != nullptr) {
+            viewport = &scroll->viewport()->sceneObject();
+        }
+        if (&object == viewport && !viewport->GetComponent<RectTransform>()->WorldRect().Contains(point)) {
+            return;  // a scroll view's viewport clips what lies under it
         }
         if (underCanvas) {
             bool hit = false;
@@ -154,13 +164,13 @@ struct RaycastWalk {
         }
         const Transform& transform = object.transform();
         for (int i = 0; i < transform.childCount(); ++i) {
-            Visit(transform.GetChild(i).sceneObject(), underCanvas, sortingOrder);
+            Visit(transform.GetChild(i).sceneObject(), underCanvas, sortingOrder, viewport);
         }
     }
 
     void VisitScene(const Scene& scene) {
         for (const auto& root : scene.GetRootGameObjects()) {
-            Visit(*root, false, 0);
+            Visit(*root, false, 0, nullptr);
         }
     }
 };

@@ -20,7 +20,8 @@ struct Touch;
 // order, what is drawn later is on top: later siblings over earlier ones, children over
 // their parents, later scenes over earlier ones, the DontDestroyOnLoad scene over all.
 // Every canvas counts as screen space; the subtree of a disabled Canvas is not hit, nor
-// that of an enabled CanvasGroup that does not block raycasts (pointers pass through it).
+// that of an enabled CanvasGroup that does not block raycasts (pointers pass through it);
+// under the viewport of an enabled ScrollRect only points inside the viewport hit.
 //
 // Callbacks, with the pointer's PointerEventData (id, position, delta):
 //  - press (touch Began, left mouse button down): OnPointerEnter as the pointer comes over

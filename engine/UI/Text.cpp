@@ -13,16 +13,7 @@ void Text::Visit(FieldVisitor& visitor) {
         _fontSize = 1;
     }
     visitor("color", _color);
-    visitor("alignment", _alignment,
-            {{TextAnchor::UpperLeft, "UpperLeft"},
-             {TextAnchor::UpperCenter, "UpperCenter"},
-             {TextAnchor::UpperRight, "UpperRight"},
-             {TextAnchor::MiddleLeft, "MiddleLeft"},
-             {TextAnchor::MiddleCenter, "MiddleCenter"},
-             {TextAnchor::MiddleRight, "MiddleRight"},
-             {TextAnchor::LowerLeft, "LowerLeft"},
-             {TextAnchor::LowerCenter, "LowerCenter"},
-             {TextAnchor::LowerRight, "LowerRight"}});
+    VisitTextAnchor(visitor, "alignment", _alignment);
 }
 
 }  // namespace Engine

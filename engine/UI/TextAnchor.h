@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class FieldVisitor;
+
 // Where a text sits in its rectangle.
 enum class TextAnchor : std::uint8_t {
     UpperLeft,
@@ -16,5 +18,8 @@ enum class TextAnchor : std::uint8_t {
     LowerCenter,
     LowerRight,
 };
+
+// Visits an alignment field by its name ("UpperLeft", ...).
+void VisitTextAnchor(FieldVisitor& visitor, const char* name, TextAnchor& anchor);
 
 }  // namespace Engine
