@@ -1,0 +1,39 @@
+#include "engine/Platform/AttributionSdk.h"
+
+namespace Engine {
+
+namespace {
+
+struct Record {
+    std::vector<AttributionSdkConfig> starts;
+    std::vector<AttributionSdkEvent> events;
+};
+
+Record& State() {
+    static Record record;
+    return record;
+}
+
+}  // namespace
+
+void AttributionSdk::Start(const AttributionSdkConfig& config) {
+    State().starts.push_back(config);
+}
+
+void AttributionSdk::TrackEvent(const AttributionSdkEvent& event) {
+    State().events.push_back(event);
+}
+
+const std::vector<AttributionSdkConfig>& AttributionSdk::Starts() {
+    return State().starts;
+}
+
+const std::vector<AttributionSdkEvent>& AttributionSdk::TrackedEvents() {
+    return State().events;
+}
+
+void AttributionSdk::Reset() {
+    State() = Record{};
+}
+
+}  // namespace Engine
