@@ -23,6 +23,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/Prefs.h"
+#include "game/Scripts/DebugPanel/DebugPanelOptions.h"
 
 namespace App {
 namespace {
@@ -112,6 +113,8 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     Engine::Random::InitState(seed);
     Engine::Physics::LoadLayerMatrix(settings);
     Engine::ContentScenes::Install(content);
+    // The race reads and resets the debug options; they exist from the first scene on.
+    DebugPanelOptions::CreateCurrentOnFirstSceneLoaded();
     try {
         if (auto version = Engine::Resources::LoadText("app_version")) {
             Engine::Application::SetVersion(*version);

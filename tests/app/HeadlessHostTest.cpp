@@ -12,6 +12,7 @@
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Storage/File.h"
 #include "engine/Storage/Prefs.h"
+#include "game/Scripts/DebugPanel/DebugPanelOptions.h"
 #include "tests/support/ConsoleCapture.h"
 
 namespace HeadlessHostTests {
@@ -52,6 +53,13 @@ TEST_F(HeadlessHostTest, ANormalRunBootsTheSceneRunsTheFramesAndSummarises) {
     EXPECT_EQ(out.str(), "zelvane: ran 30 frames, 0.50 s simulated, scene Bootstrap, seed 5\n");
     EXPECT_TRUE(err.str().empty()) << err.str();
     EXPECT_TRUE(fs::is_directory(data));
+}
+
+TEST_F(HeadlessHostTest, TheDebugOptionsExistOnceTheFirstSceneHasLoaded) {
+    DebugPanelOptions::ResetCurrent();
+    EXPECT_EQ(Run({"--frames", "1", "--data", (folder / "data").string()}), 0) << err.str();
+    EXPECT_NE(DebugPanelOptions::Current(), nullptr);
+    DebugPanelOptions::ResetCurrent();
 }
 
 TEST_F(HeadlessHostTest, PreferencesSetDuringTheRunAreSavedAtTheEnd) {

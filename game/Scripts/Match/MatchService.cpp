@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/Base/Runtime/Misc/Log.h"
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
 #include "game/Scripts/Airplane/IAirplanePhysicsController.h"
 #include "game/Scripts/Airplane/IAirplanePilot.h"
@@ -75,11 +74,12 @@ void MatchService::HandleOnUpdate(float deltaTime) {
         if (!_airplaneService->IsFinishReached(*airplane)) {
             return;
         }
+        // One place per plane: a plane that already has one is not placed again.
         const auto playerId = airplane->PlayerId();
-        Base::Log::Assert(
-            std::none_of(_finishedParticipants.begin(), _finishedParticipants.end(),
-                         [&](const ParticipantInfo& info) { return info.PlayerUniqueId == playerId; }),
-            "");
+        if (std::any_of(_finishedParticipants.begin(), _finishedParticipants.end(),
+                        [&](const ParticipantInfo& info) { return info.PlayerUniqueId == playerId; })) {
+            return;
+        }
         _finishedParticipants.push_back(
             MakeInfo(*airplane, static_cast<int>(_finishedParticipants.size()) + 1, true));
         const auto pilot = airplane->AirplanePilot();

@@ -119,3 +119,15 @@ TEST_F(MatchServiceTest, FinishGameStopsDetectionAndStartGameForgetsPlaces) {
 }
 
 }  // namespace
+
+TEST_F(MatchServiceTest, APlaneWithAPlaceIsNeverPlacedAgain) {
+    Plane(2, false, 100.0f);
+    _rig.Engine.RunFrames(1);
+    ASSERT_EQ(PlaceOf(2), 1);
+    // A plane of the same id at the finish again (rebuilt after it finished).
+    Plane(2, false, 100.0f);
+    Plane(3, false, 100.0f);
+    _rig.Engine.RunFrames(1);
+    EXPECT_EQ(_events, (std::vector<std::string>{"bot 2", "bot 3"}));
+    EXPECT_EQ(PlaceOf(3), 2);
+}
