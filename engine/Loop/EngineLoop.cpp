@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Exception.h"
+#include "engine/Input/Input.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/SimulatedClock.h"
-#include "engine/Audio/AudioSystem.h"
-#include "engine/Input/Input.h"
 #include "engine/Loop/Time.h"
+#include "engine/Platform/AppPlatformSdk.h"
+#include "engine/Platform/SocialSdk.h"
 #include "engine/Rendering/RenderSettings.h"
 #include "engine/Rendering/Shader.h"
 #include "engine/Scene/SceneWorld.h"
@@ -105,6 +107,8 @@ void EngineLoop::ResetWorld() {
     AudioSystem::Reset();
     Shader::ResetGlobals();
     RenderSettings::Reset();
+    SocialSdk::Reset();
+    AppPlatformSdk::Reset();
     Time::state() = Time::State{};
     gClocks = Clocks{};
     Application::Reset();

@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "engine/Assets/AssetCatalog.h"
+#include "engine/Assets/ContentFolder.h"
 #include "engine/ConfigTables/ConfigStore.h"
+#include "game/Scripts/Airplane/Ids/AirplaneConfigs.h"
 #include "game/Scripts/Config/AccelerationZoneTableConfig.h"
 #include "game/Scripts/Config/AirplaneConfig.h"
 #include "game/Scripts/Config/AirplanePhysConfig.h"
@@ -15,6 +18,7 @@
 #include "game/Scripts/Config/ObstaclePhysicsConfig.h"
 #include "game/Scripts/Config/ObstacleViewConfig.h"
 #include "game/Scripts/Config/TrackConfig.h"
+#include "game/Scripts/Misc/SharedConstants.h"
 #include "tests/support/ConsoleCapture.h"
 
 namespace {
@@ -91,6 +95,24 @@ TEST_F(ShippedDatabaseTest, LevelsTracksZonesAndSingleRowTablesAreAuthored) {
         EXPECT_LE(range.x, 1.0f);
     }
     EXPECT_NE(BotIndestructibleFeatureConfig::FindEntity(), nullptr);
+}
+
+// A fresh save owns and flies the default plane: its rows exist and its models are in the catalogue.
+TEST_F(ShippedDatabaseTest, TheDefaultPlaneHasItsRowsAndItsModelsInTheCatalogue) {
+    using KalvoraGames::Zelvane::AirplaneConfigs;
+    using KalvoraGames::Zelvane::SharedConstants;
+    const auto& plane = SharedConstants::Player::DefaultInventoryAirplaneConfig;
+    EXPECT_TRUE(AirplaneConfigs::ContainsAirplaneId(plane));
+    EXPECT_EQ(SharedConstants::Bot::DefaultAirplaneConfig, plane);
+    const auto* view = AirplaneConfigs::GetAirplaneViewId(plane.ViewId);
+    const auto* phys = AirplaneConfigs::GetAirplanePhysIds(plane.PhysId);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(phys, nullptr);
+    const auto catalog = Engine::AssetCatalog::Load(Engine::ContentFolder::Locate());
+    for (const std::string& key :
+         {view->AssetKey(), view->ModelAssetKey(), phys->MovementAssetKey(), phys->ObstaclesAssetKey()}) {
+        EXPECT_NE(catalog.Find(key), nullptr) << key;
+    }
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "engine/Physics/RigidbodyConstraints.h"
 #include "engine/Scene/SceneObject.h"
 #include "foundation/Base/Runtime/Misc/Log.h"
-#include "game/Scripts/Airplane/Physics/SharedConstants.h"
 #include "game/Scripts/GameException.h"
+#include "game/Scripts/Misc/SharedConstants.h"
 
 namespace KalvoraGames::Zelvane {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Scene/ObjectOperations.h"
 #include "foundation/Base/Runtime/Misc/Log.h"
-#include "game/Scripts/Airplane/Physics/SharedConstants.h"
+#include "game/Scripts/Misc/SharedConstants.h"
 
 namespace KalvoraGames::Zelvane {
 

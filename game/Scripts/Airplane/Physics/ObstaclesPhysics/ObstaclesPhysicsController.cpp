@@ -8,8 +8,8 @@
 #include "engine/Motion/Spline.h"
 #include "engine/Scene/SceneObject.h"
 #include "foundation/Base/Runtime/Misc/Log.h"
-#include "game/Scripts/Airplane/Physics/SharedConstants.h"
 #include "game/Scripts/GameException.h"
+#include "game/Scripts/Misc/SharedConstants.h"
 
 namespace KalvoraGames::Zelvane {
 

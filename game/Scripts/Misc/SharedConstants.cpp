@@ -1,4 +1,4 @@
-#include "game/Scripts/Airplane/Physics/SharedConstants.h"
+#include "game/Scripts/Misc/SharedConstants.h"
 
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
