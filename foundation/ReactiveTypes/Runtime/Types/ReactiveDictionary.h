@@ -94,9 +94,10 @@ public:
         if (it == _dictionary.end()) {
             return false;
         }
-        TValue value = std::move(it->second);
-        _dictionary.erase(it);
-        Raise(_onRemoveItem, _onRemoveArgs, key, value);
+        // The node leaves the map but lives until the event is over: key may be a reference
+        // to the stored key itself (Remove(d.begin()->first)).
+        auto removed = _dictionary.extract(it);
+        Raise(_onRemoveItem, _onRemoveArgs, removed.key(), removed.mapped());
         return true;
     }
     // Removes the pair's key; its value is not compared.
