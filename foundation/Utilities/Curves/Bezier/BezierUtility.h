@@ -60,9 +60,9 @@ public:
 
     // GetPointV2(a, b, c, t[, tangent]) and GetPointV2(a, b, c, d, t[, tangent]); likewise
     // for three and four components.
-    static constexpr GetPointOf<Engine::Vector2> GetPointV2{};
-    static constexpr GetPointOf<Engine::Vector3> GetPointV3{};
-    static constexpr GetPointOf<Engine::Vector4> GetPointV4{};
+    static constexpr GetPointOf<::Engine::Vector2> GetPointV2{};
+    static constexpr GetPointOf<::Engine::Vector3> GetPointV3{};
+    static constexpr GetPointOf<::Engine::Vector4> GetPointV4{};
 };
 
 }  // namespace Utilities::Curves::Bezier
