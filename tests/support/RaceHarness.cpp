@@ -20,6 +20,10 @@
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RaycastTarget.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
 #include "foundation/Base/Runtime/Misc/Log.h"
 #include "framework/asset-service/Runtime/KeyedAssetsService.h"
@@ -55,12 +59,14 @@
 #include "game/Scripts/Config/ConfigSchemas.h"
 #include "game/Scripts/Game/Finish/FinishService.h"
 #include "game/Scripts/Game/GameplayCamera/GameplayCameraConfig.h"
+#include "game/Scripts/Game/GameplayCamera/GameplayVirtualCameraController.h"
 #include "game/Scripts/Game/GameplayCamera/SceneVirtualCameraKeyValueRepository.h"
 #include "game/Scripts/Game/GameplayCamera/VirtualCameraService.h"
 #include "game/Scripts/GameLoop/GameLoopOrderList.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
 #include "game/Scripts/GlobalEvents/CustomDisposableAction.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
+#include "game/Scripts/Input/DragComponent.h"
 #include "game/Scripts/Input/GameplayInputConfig.h"
 #include "game/Scripts/Input/GameplayInputService.h"
 #include "game/Scripts/Input/ViewportPointInput.h"
@@ -132,6 +138,8 @@ struct RaceHarness::Services {
     std::shared_ptr<Death::IAirplaneIndestructibleFeature> Indestructible;
     std::shared_ptr<LevelObstaclesBuilder> ObstaclesBuilder;
     std::vector<std::shared_ptr<CustomDisposableAction>> Subscriptions;
+    // The race state's late step (the chase camera).
+    IGameLoopService::Handler LateUpdate;
 };
 
 RaceHarness::RaceHarness(const Options& options)
@@ -184,6 +192,13 @@ RaceHarness::~RaceHarness() {
     Engine::Input::SetTouches({});
     auto& s = *_services;
     s.Subscriptions.clear();
+    if (s.LateUpdate != nullptr) {
+        GameLoop->RemoveLateUpdate(s.LateUpdate);
+        s.LateUpdate = nullptr;
+    }
+    if (ChaseCamera != nullptr) {
+        ChaseCamera->Dispose();
+    }
     // The race state's disposal takes its obstacles down before the scope ends.
     if (s.ObstaclesBuilder != nullptr) {
         s.ObstaclesBuilder->Destroy(_obstacles);
@@ -385,11 +400,50 @@ std::shared_ptr<IMovementPhysicsConfigModificator> RaceHarness::Modificator(
 std::shared_ptr<IAirplaneLogic> RaceHarness::CreateUserPlane(PlayerUniqueId id,
                                                              const AirplaneConfigId& config) {
     Input->ResetInput();
+    const bool hadUser = Airplanes->UserPlayer() != nullptr;
     auto plane = Airplanes->CreateLogic(id, config, Pilots->CreatePilot(Input->TouchPositionUserInput()),
                                         Modificator(config));
     User = plane;
     TrackPlane(plane);
+    FollowWithCamera(plane, hadUser);
     return plane;
+}
+
+// The race state's camera steps of a new player plane: the Game camera live (cut when a user
+// plane existed already), the chase camera made once and pointed at the plane.
+void RaceHarness::FollowWithCamera(const std::shared_ptr<IAirplaneLogic>& plane, bool isInstant) {
+    auto* camera =
+        LevelScope->Resolve<IVirtualCameraService>()->EnableCameraByKey(EVirtualCameraKey::Game, isInstant);
+    if (ChaseCamera == nullptr) {
+        ChaseCamera = std::make_shared<GameplayVirtualCameraController>(
+            *LevelScope->Resolve<GameplayCameraConfig>(), Track, LevelScope->Resolve<IInterpolationService>(),
+            camera);
+    }
+    ChaseCamera->SetCameraTarget(plane);
+}
+
+// The main feature's opening of the race screen, reduced to its drag area: a canvas over the
+// whole screen whose drag area takes the event system's pointers, set Active and handed to
+// the input service.
+void RaceHarness::OpenGameScreen() {
+    if (Engine::FindObjectOfType<Engine::EventSystem>() == nullptr) {
+        Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    }
+    auto screen = Engine::SceneObject::Create("GameScreen");
+    const auto stretch = [](Engine::SceneObject& object) {
+        auto* rect = object.AddComponent<Engine::RectTransform>();
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+    };
+    stretch(*screen);
+    screen->AddComponent<Engine::Canvas>();
+    auto area = Engine::SceneObject::Create("DragComponent", &screen->transform());
+    stretch(*area);
+    area->AddComponent<Engine::RaycastTarget>();
+    DragArea = area->AddComponent<DragComponent>();
+    DragArea->SetState(DragComponent::EState::Active);
+    Input->SetDragComponent(DragArea);
 }
 
 std::shared_ptr<IAirplaneLogic> RaceHarness::CreateBotPlane(PlayerUniqueId id, const AirplaneConfigId& config,
@@ -460,7 +514,14 @@ void RaceHarness::StartRace() {
         _obstacles = Await(s.ObstaclesBuilder->BuildAsync(*design), "the level design's obstacles");
     }
     CheckPoints->StartGame();
+    s.LateUpdate =
+        GameLoop->AddLateUpdate(IGameLoopService::EOrderName::GameplayState, [this](float deltaTime) {
+            if (ChaseCamera != nullptr) {
+                ChaseCamera->HandleOnLateUpdate(deltaTime);
+            }
+        });
     _started = true;
+    OpenGameScreen();
 }
 
 void RaceHarness::SetFinger(float screenFraction) {

@@ -21,11 +21,13 @@ class FinishService;
 class GameEvents;
 class GameLoopService;
 class GameplayInputService;
+class GameplayVirtualCameraController;
 class IAirplaneLogic;
 class MatchService;
 class ObstacleService;
 class SequentialUpdate;
 class TrackService;
+class DragComponent;
 class IMovementPhysicsConfigModificator;
 struct AirplaneConfigId;
 struct CheckPointSaveDataItem;
@@ -44,11 +46,13 @@ namespace Testing {
 //
 // On top of the scope the harness does the race flow's work: StartRace is the race state's
 // enter sequence (planes on the start grid, the level design's obstacles, the first
-// checkpoint snapshot); a crash event runs the race state's crash handling (a repeat window
-// of 0.5 s per plane, the indestructibility rule, a bot's death effects and removal, the
-// player's death and the rebuild of every plane from the checkpoint snapshot); a finish runs
-// the main feature's finish handling (landing flight, then pilot and plane disposed). The
-// race state's bot top-up is not done: a crashed bot stays out, so a race ends.
+// checkpoint snapshot, the chase camera following the player on the Game camera), followed
+// by the main feature's opening of the race screen: a full-screen drag area on a canvas,
+// set Active and handed to the input service, so held fingers steer the player; a crash event runs the race
+// state's crash handling (a repeat window of 0.5 s per plane, the indestructibility rule, a bot's death
+// effects and removal, the player's death and the rebuild of every plane from the checkpoint snapshot); a
+// finish runs the main feature's finish handling (landing flight, then pilot and plane disposed). The race
+// state's bot top-up is not done: a crashed bot stays out, so a race ends.
 class RaceHarness {
 public:
     struct Options {
@@ -78,8 +82,9 @@ public:
     RaceHarness& operator=(const RaceHarness&) = delete;
 
     // The race state's enter: places the user and the bots on the start grid, starts the
-    // match, builds the obstacles (running frames while their templates load) and takes
-    // the first checkpoint snapshot.
+    // match, builds the obstacles (running frames while their templates load), takes the
+    // first checkpoint snapshot and starts the chase camera's late step; then opens the race
+    // screen's drag area.
     void StartRace();
     // Holds one finger at the given screen fraction (0 left, 1 right); lifts it below 0.
     void SetFinger(float screenFraction);
@@ -107,6 +112,10 @@ public:
     std::shared_ptr<KalvoraGames::Zelvane::GameplayInputService> Input;
     std::shared_ptr<KalvoraGames::Zelvane::ObstacleService> ObstacleLogics;
     std::shared_ptr<KalvoraGames::Zelvane::FinishService> Finish;
+    // The chase camera, made with the first user plane (null before StartRace).
+    std::shared_ptr<KalvoraGames::Zelvane::GameplayVirtualCameraController> ChaseCamera;
+    // The race screen's drag area, once StartRace has opened it.
+    KalvoraGames::Zelvane::DragComponent* DragArea = nullptr;
     // The current user plane (replaced by a rebuild after the player's crash).
     std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic> User;
     // The current plane of each id of the race, in creation order (a rebuilt plane replaces
@@ -140,6 +149,9 @@ private:
         KalvoraGames::Zelvane::PlayerUniqueId id, const KalvoraGames::Zelvane::AirplaneConfigId& config,
         std::shared_ptr<const KalvoraGames::Zelvane::BotConfig> botConfig);
     void TrackPlane(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
+    void FollowWithCamera(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane,
+                          bool isInstant);
+    void OpenGameScreen();
 
     void HandleOnAirplaneCrashed(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
     Engine::Task<> AirplaneCrashed(std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic> plane);

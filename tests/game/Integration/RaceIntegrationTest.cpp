@@ -199,6 +199,44 @@ TEST_F(RaceIntegrationTest, TheSameSeedGivesTheSameStandingsCrashesAndFinalPoses
     }
 }
 
+// The player alone on Level_001, steered through the race screen's drag area: nothing held,
+// then a finger on the right, then on the left, then released.
+TEST(RaceSteeringTest, AHeldFingerSpeedsThePlayerUpAndSteersItToItsSideAndReleasingSlowsItDown) {
+    Testing::RaceHarness race({"Level_001", 0, kSeed, false, true});
+    race.StartRace();
+    const auto user = race.User;
+    const auto speed = [&] { return user->SpeedReference()->LinearSpeed().Current(); };
+    const auto strafe = [&] { return user->PhysicsController()->Strafe(); };
+    const auto hold = [&](float finger, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            race.SetFinger(finger);
+            race.StepFixed();
+        }
+    };
+    const float base = user->SpeedReference()->BaseSpeed();
+    ASSERT_GT(user->SpeedReference()->MaxSpeed(), base + 5.0f);
+
+    hold(-1.0f, 100);
+    EXPECT_NEAR(speed(), base, 0.5f) << "no finger: the base speed";
+    const float unsteered = strafe();
+
+    hold(0.85f, 150);
+    EXPECT_GT(speed(), base + 5.0f) << "a held finger accelerates";
+    const float right = strafe();
+    EXPECT_GT(right, unsteered + 5.0f) << "a finger on the right moves the plane to the right";
+
+    hold(0.15f, 200);
+    EXPECT_GT(speed(), base + 5.0f);
+    const float left = strafe();
+    EXPECT_LT(left, right - 10.0f) << "a finger on the left moves it back to the left";
+    EXPECT_LT(left, unsteered - 5.0f) << "past where it flew unsteered";
+
+    const float held = speed();
+    hold(-1.0f, 200);
+    EXPECT_LT(speed(), held - 5.0f) << "released, the plane slows down";
+    EXPECT_NEAR(strafe(), left, 1.0f) << "released, it keeps its place across the track";
+}
+
 TEST(RaceCrashTest, ThePlayersCrashRebuildsThePlanesOfTheCheckpointAfterTheDeathPause) {
     Testing::RaceHarness race({"Level_001", kBots, kSeed});
     race.StartRace();

@@ -12,8 +12,8 @@ class FieldVisitor;
 namespace KalvoraGames::Zelvane {
 
 // The chase camera's settings (a configuration asset of the level scope). Offsets are in the
-// flight frame (x right, y up, z forward), in world units; look-ahead distances in track
-// length units; fields of view in degrees; lerp factors per second.
+// flight frame (x right, y up, z forward), in world units; look-ahead distances are along the
+// track, in world units; fields of view in degrees; lerp factors per second.
 struct GameplayCameraConfig {
     // Noise shake settings: per Euler axis a frequency and an amplitude in degrees, and the
     // shake's weight curve.
