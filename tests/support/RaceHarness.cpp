@@ -21,8 +21,6 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/EventSystem.h"
-#include "engine/UI/RaycastTarget.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
 #include "foundation/Base/Runtime/Misc/Log.h"
@@ -423,12 +421,10 @@ void RaceHarness::FollowWithCamera(const std::shared_ptr<IAirplaneLogic>& plane,
 }
 
 // The main feature's opening of the race screen, reduced to its drag area: a canvas over the
-// whole screen whose drag area takes the event system's pointers, set Active and handed to
-// the input service.
+// whole screen, its drag area set Active and handed to the input service. The touch input
+// reads the fingers over that area itself; no event system is made (it allocates every frame
+// a finger is down and nothing of the race reads what it routes).
 void RaceHarness::OpenGameScreen() {
-    if (Engine::FindObjectOfType<Engine::EventSystem>() == nullptr) {
-        Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-    }
     auto screen = Engine::SceneObject::Create("GameScreen");
     const auto stretch = [](Engine::SceneObject& object) {
         auto* rect = object.AddComponent<Engine::RectTransform>();
@@ -440,7 +436,6 @@ void RaceHarness::OpenGameScreen() {
     screen->AddComponent<Engine::Canvas>();
     auto area = Engine::SceneObject::Create("DragComponent", &screen->transform());
     stretch(*area);
-    area->AddComponent<Engine::RaycastTarget>();
     DragArea = area->AddComponent<DragComponent>();
     DragArea->SetState(DragComponent::EState::Active);
     Input->SetDragComponent(DragArea);
