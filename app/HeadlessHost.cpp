@@ -16,6 +16,7 @@
 #include "engine/Core/Console.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
+#include "engine/Platform/QualitySettings.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Loop/SimulatedClock.h"
 #include "engine/Loop/Time.h"
@@ -112,6 +113,7 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     Engine::Time::SetFixedDeltaTime(settings.fixedDeltaTime);
     Engine::Random::InitState(seed);
     Engine::Physics::LoadLayerMatrix(settings);
+    Engine::QualitySettings::Apply(settings);
     Engine::ContentScenes::Install(content);
     // The race reads and resets the debug options; they exist from the first scene on.
     DebugPanelOptions::CreateCurrentOnFirstSceneLoaded();

@@ -48,6 +48,14 @@ ProjectSettings ProjectSettings::Load(const std::string& contentFolder) {
     if (settings.maxLevel < 1) {
         fail("maxLevel", "expected at least 1");
     }
+    if (settings.qualityLevels.empty()) {
+        fail("qualityLevels", "expected at least one quality level name");
+    }
+    if (settings.qualityLevel < 0 ||
+        settings.qualityLevel >= static_cast<int>(settings.qualityLevels.size())) {
+        fail("qualityLevel",
+             "expected an index into qualityLevels, found " + std::to_string(settings.qualityLevel));
+    }
     return settings;
 }
 

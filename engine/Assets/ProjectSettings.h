@@ -28,16 +28,22 @@ struct ProjectSettings {
     std::vector<Vector2Int> collisions;
     float fixedDeltaTime = 0.02f;
     int maxLevel = 1;
+    // Graphics quality levels by name, and the index of the one in use.
+    std::vector<std::string> qualityLevels = {"Low", "Medium", "High"};
+    int qualityLevel = 1;
 
     void Visit(FieldVisitor& v) {
         v("layers", layers);
         v("collisions", collisions);
         v("fixedDeltaTime", fixedDeltaTime);
         v("maxLevel", maxLevel);
+        v("qualityLevels", qualityLevels);
+        v("qualityLevel", qualityLevel);
     }
 
     // Reads and checks <contentFolder>/project.json: layers within 0..31 with unique indexes
-    // and names, collision pairs of named layers, a positive fixed step and level count.
+    // and names, collision pairs of named layers, a positive fixed step and level count, a quality level
+    // inside the named list.
     // Throws SerializationException naming the file and the field.
     static ProjectSettings Load(const std::string& contentFolder);
 
