@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,25 +15,44 @@
 #include "analytics/Configuration/IEventsContainer.h"
 #include "analytics/Core/AnalyticServiceConstants.h"
 #include "analytics/Core/IAnalyticsParametersProvider.h"
+#include "analytics/ParametersProviders/DeviceInfoProvider.h"
+#include "engine/Assets/ProjectSettings.h"
 #include "engine/Events/Event.h"
 #include "engine/Platform/AttributionSdk.h"
+#include "engine/Platform/DiskSpace.h"
+#include "engine/Platform/ProcessMemory.h"
+#include "engine/Platform/QualitySettings.h"
+#include "engine/Platform/SystemInfo.h"
 #include "tests/support/TestEngine.h"
+
+namespace KalvoraGames::AnalyticService {
+
+// Readable values in test failures.
+inline void PrintTo(const ParameterValue& value, std::ostream* out) {
+    *out << "ParameterValue(" << value.Get().index() << ": " << value.ToString() << ")";
+}
+
+}  // namespace KalvoraGames::AnalyticService
 
 namespace AnalyticsTesting {
 
 using namespace KalvoraGames::AnalyticService;
 
 // A fresh engine (temporary data folder, so fresh preferences) with the package's
-// process-wide names and the attribution SDK's record reset.
+// process-wide state and the platform stand-ins reset.
 class AnalyticsFixture : public ::testing::Test {
 protected:
-    AnalyticsFixture() {
+    AnalyticsFixture() { ResetProcessState(); }
+    ~AnalyticsFixture() override { ResetProcessState(); }
+
+    static void ResetProcessState() {
         AnalyticServiceConstants::ResetToDefaults();
+        DeviceInfoProvider::ResetCache();
         Engine::AttributionSdk::Reset();
-    }
-    ~AnalyticsFixture() override {
-        AnalyticServiceConstants::ResetToDefaults();
-        Engine::AttributionSdk::Reset();
+        Engine::SystemInfo::SetForTesting(std::nullopt);
+        Engine::DiskSpace::SetAvailableBytesForTesting(std::nullopt);
+        Engine::ProcessMemory::SetUsedBytesForTesting(std::nullopt);
+        Engine::QualitySettings::Apply(Engine::ProjectSettings{});
     }
 
     Testing::TestEngine engine;

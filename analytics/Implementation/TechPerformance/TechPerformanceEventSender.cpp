@@ -1,0 +1,101 @@
+#include "analytics/Implementation/TechPerformance/TechPerformanceEventSender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Loop/Time.h"
+#include "engine/Platform/ProcessMemory.h"
+#include "engine/Platform/SystemInfo.h"
+#include "engine/Tasks/Waits.h"
+
+namespace KalvoraGames::AnalyticService {
+
+namespace {
+
+constexpr float kBytesToMebibytes = 1.0f / (1024.0f * 1024.0f);
+
+}  // namespace
+
+TechPerformanceEventSender::TechPerformanceEventSender(std::shared_ptr<IAnalyticsService> analyticsService,
+                                                       std::optional<TechPerformanceEventOptions> options)
+    : _analyticsService(std::move(analyticsService)),
+      _options(options ? std::move(*options) : TechPerformanceEventOptions()) {
+    const auto& moments = _options.SendingMoments();
+    const int lastMoment =
+        moments.empty() ? 0 : std::max(0, *std::max_element(moments.begin(), moments.end()));
+    const int interval = _options.SampleCaptureFramesInterval();
+    const auto capacity =
+        static_cast<std::size_t>(lastMoment) * static_cast<std::size_t>((60 + interval - 1) / interval);
+    _fpsBuffer.reserve(capacity);
+    _ramUsedBuffer.reserve(capacity);
+}
+
+Engine::Task<> TechPerformanceEventSender::SendEvents() {
+    std::shared_ptr<TechPerformanceEventSender> self = weak_from_this().lock();
+    _isInitialized = true;
+    RunCapturing(self).Forget();
+    int previous = 0;
+    for (const int moment : _options.SendingMoments()) {
+        if (moment > previous) {
+            co_await Engine::Tasks::Delay(static_cast<float>(moment - previous));
+        }
+        SendEvent(moment);
+        previous = moment;
+    }
+    _isInitialized = false;
+}
+
+// `self` keeps the sender alive while the loop runs detached.
+Engine::Task<> TechPerformanceEventSender::RunCapturing(
+    [[maybe_unused]] std::shared_ptr<TechPerformanceEventSender> self) {
+    while (_isInitialized) {
+        CaptureSample();
+        for (int frame = 0; frame < _options.SampleCaptureFramesInterval() && _isInitialized; ++frame) {
+            co_await Engine::Tasks::NextFrame();
+        }
+    }
+}
+
+void TechPerformanceEventSender::CaptureSample() {
+    const float frameTime = Engine::Time::unscaledDeltaTime();
+    if (!(frameTime > 0.0f) || !std::isfinite(frameTime)) {
+        return;
+    }
+    const float fps = 1.0f / frameTime;
+    const float ramUsed = static_cast<float>(Engine::ProcessMemory::UsedBytes()) * kBytesToMebibytes;
+    _fpsBuffer.push_back(fps);
+    _ramUsedBuffer.push_back(ramUsed);
+    _minFps = std::min(_minFps, fps);
+    _maxFps = std::max(_maxFps, fps);
+    _minRamUsed = std::min(_minRamUsed, ramUsed);
+    _maxRamUsed = std::max(_maxRamUsed, ramUsed);
+}
+
+float TechPerformanceEventSender::Median(std::vector<float>& buffer) {
+    if (buffer.empty()) {
+        return 0.0f;
+    }
+    std::sort(buffer.begin(), buffer.end());
+    const std::size_t middle = buffer.size() / 2;
+    return buffer.size() % 2 == 0 ? (buffer[middle] + buffer[middle - 1]) / 2.0f : buffer[middle];
+}
+
+float TechPerformanceEventSender::RamAvailable() const {
+    return static_cast<float>(Engine::SystemInfo::systemMemorySize()) - _maxRamUsed;
+}
+
+void TechPerformanceEventSender::SendEvent(int moment) {
+    ParameterMap values;
+    values.Add("timing_id", moment);
+    values.Add("median_fps", MedianFps());
+    values.Add("min_fps", _minFps);
+    values.Add("max_fps", _maxFps);
+    values.Add("median_ram_used", MedianRamUsed());
+    values.Add("min_ram_used", _minRamUsed);
+    values.Add("max_ram_used", _maxRamUsed);
+    values.Add("ram_available", RamAvailable());
+    _analyticsService->SendEvent(_options.EventId(), values);
+}
+
+}  // namespace KalvoraGames::AnalyticService
