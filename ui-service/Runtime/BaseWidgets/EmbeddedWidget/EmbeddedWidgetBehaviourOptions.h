@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui-service/Runtime/BaseWidgets/Base/UIBehaviourOptions.h"
+
+namespace KalvoraGames::UISystem {
+
+class EmbeddedWidgetBehaviourOptions : public UIBehaviourOptions {};
+
+}  // namespace KalvoraGames::UISystem

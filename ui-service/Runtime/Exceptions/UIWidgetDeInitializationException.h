@@ -1,0 +1,21 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <typeinfo>
+
+#include "engine/Core/TypeName.h"
+#include "ui-service/Runtime/Exceptions/UIServiceException.h"
+
+namespace KalvoraGames::UISystem {
+
+class UIWidgetDeInitializationException final : public UIServiceException {
+public:
+    static constexpr const char* _message = "Can't deinitialize IUIWidget of type: {0}.";
+
+    UIWidgetDeInitializationException(const std::type_info& widget, std::exception_ptr inner)
+        : UIServiceException(fmt::format(fmt::runtime(_message), ::Engine::DottedTypeName(widget)), std::move(inner)) {}
+};
+
+}  // namespace KalvoraGames::UISystem
