@@ -16,7 +16,10 @@ namespace Engine {
 //
 // A click listener may close the screen that owns the button: the button is kept alive
 // until the raise returns and does nothing after it.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     UIEvent<>& onClick() noexcept { return _onClick; }
 

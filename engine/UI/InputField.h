@@ -11,7 +11,6 @@
 
 namespace Engine {
 
-
 // A one-line text entry. Its text is kept to what the content type allows: with
 // IntegerNumber only digits, after at most one leading '-'; other characters are dropped.
 // A click on it (while interactable, as a Button) starts editing; editing ends when Return

@@ -13,7 +13,8 @@ namespace Engine {
 void RawImage::SetTexture(std::shared_ptr<Object> texture) {
     if (texture != nullptr && dynamic_cast<RenderTexture*>(texture.get()) == nullptr &&
         dynamic_cast<TextureAsset*>(texture.get()) == nullptr) {
-        throw ArgumentException("RawImage shows a RenderTexture or a TextureAsset, not '" + texture->name() + "'");
+        throw ArgumentException("RawImage shows a RenderTexture or a TextureAsset, not '" + texture->name() +
+                                "'");
     }
     _texture = std::move(texture);
 }

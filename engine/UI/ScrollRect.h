@@ -19,7 +19,10 @@ namespace Engine {
 // Clipping: nothing under the viewport is hit by the EventSystem's raycast outside the
 // viewport's rectangle, and the renderer clips what lies under it to viewRect(). Without a
 // viewport the scroll view's own rectangle is the view.
-class ScrollRect final : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect final : public Component,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
 public:
     static constexpr int kExecutionOrder = 100;  // after the layout groups
 

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <utility>
 
 #include "engine/Events/Delegate.h"
 #include "engine/Events/Event.h"
@@ -28,8 +29,7 @@ public:
         }
     }
     template <class F>
-    requires(!std::same_as<F, Listener>)
-    void RemoveListener(const F&) = delete;
+    requires(!std::same_as<F, Listener>) void RemoveListener(const F&) = delete;
     void RemoveAllListeners() { _event.Clear(); }
 
     void Invoke(Args... args) const { _event.Invoke(args...); }

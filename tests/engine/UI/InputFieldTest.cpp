@@ -31,7 +31,8 @@ TEST(InputFieldTest, IntegerContentKeepsDigitsAfterOneLeadingMinus) {
         const char* typed;
         const char* kept;
     };
-    for (const Case& c : {Case{"-27", "-27"}, Case{"2-7", "27"}, Case{"--5", "-5"}, Case{"x", ""}, Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"-27", "-27"}, Case{"2-7", "27"}, Case{"--5", "-5"}, Case{"x", ""}, Case{"", ""}}) {
         field->SetText(c.typed);
         EXPECT_EQ(field->text(), c.kept) << c.typed;
         EXPECT_EQ(label->text(), c.kept) << c.typed;

@@ -39,7 +39,8 @@ protected:
         scroll->SetHorizontal(false);
         for (int i = 0; i < 5; ++i) {
             const std::string name = "Plane" + std::to_string(i);
-            auto* button = UiTestWorld::Element(name.c_str(), *contentObject, 0, 0, 200, 100)->AddComponent<Button>();
+            auto* button =
+                UiTestWorld::Element(name.c_str(), *contentObject, 0, 0, 200, 100)->AddComponent<Button>();
             button->onClick().AddListener([this, i] { clicked.push_back(i); });
         }
         ui.engine.RunFrames(1);  // the first layout
