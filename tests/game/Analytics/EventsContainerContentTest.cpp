@@ -9,6 +9,7 @@
 #include "engine/Assets/AssetStore.h"
 #include "engine/Assets/ContentFolder.h"
 #include "game/Scripts/Analytics/AttributionAnalyticsProvider.h"
+#include "game/Scripts/Analytics/GameInfoAnalyticsParametersProvider.h"
 #include "tests/analytics/Support/AnalyticsFixture.h"
 
 namespace AnalyticsTesting {
@@ -40,32 +41,14 @@ const std::map<std::string, ParameterMap>& CallerValues() {
     return values;
 }
 
-// The ids the game's parameter providers serve.
+// Every id the game's parameter providers serve, with a stand-in value.
 ParameterMap ProvidedValues() {
     ParameterMap values;
-    for (const char* id : {"gpu_name_at_device",
-                           "cpu_name_at_device",
-                           "total_ram_at_device",
-                           "total_gpu_ram_at_device",
-                           "device_name",
-                           "device_model",
-                           "device_os_name",
-                           "device_os_version",
-                           "device_gpu",
-                           "device_cpu",
-                           "device_total_ram",
-                           "device_total_gpu_ram",
-                           "device_storage_available",
-                           "game_quality_settings",
-                           "app_version_install",
-                           "soft_balance",
-                           "total_playtime",
-                           "session_time",
-                           "level_id",
-                           "session_id",
-                           "max_level",
-                           "event_id"}) {
-        values.Add(id, "provided");
+    for (const auto& attribute : {DeviceInfoProvider::Attribute(),
+                                  KalvoraGames::Zelvane::GameInfoAnalyticsParametersProvider::Attribute()}) {
+        for (const auto& id : attribute.Parameters) {
+            values.Add(id, "provided");
+        }
     }
     return values;
 }
@@ -106,6 +89,13 @@ TEST_F(EventsContainerContentTest, EveryEventTheGameSendsResolvesAndCarriesAToke
         EXPECT_TRUE(event->Parameters().ContainsKey("event_id")) << event->Id();
     }
     EXPECT_EQ(engine.Console().Count(Engine::LogType::Warning), 0u);
+}
+
+TEST_F(EventsContainerContentTest, EveryObservableParameterHasAProvider) {
+    auto container = Load();
+    container->Validate({DeviceInfoProvider::Attribute(),
+                         KalvoraGames::Zelvane::GameInfoAnalyticsParametersProvider::Attribute()});
+    EXPECT_FALSE(container->HasNotImplementedParameters()) << container->notImplementedParameters;
 }
 
 TEST_F(EventsContainerContentTest, TheOnboardingFunnelHasItsTwentyEightSteps) {
