@@ -18,3 +18,6 @@ ZELVANE_UI_REQUIRED_IMPLEMENTATIONS(Testing::RecordingLayout, Testing::Recording
                                     Testing::RecordingViewModel);
 ZELVANE_UI_REQUIRED_IMPLEMENTATIONS(Testing::RecordingChildLayout, Testing::RecordingEmbeddedWidget,
                                     Testing::RecordingViewModel);
+ZELVANE_UI_REGISTER_WIDGET(Testing::RecordingScreen);
+ZELVANE_UI_REGISTER_WIDGET(Testing::RecordingDialogue);
+ZELVANE_UI_REGISTER_WIDGET(Testing::RecordingTooltip);

@@ -77,17 +77,26 @@ void WidgetStateMachine::Finish(const WidgetStateMachine* machine, UIWidgetState
 }
 
 ::Engine::Task<> WidgetStateMachine::Await(std::weak_ptr<WidgetStateMachine> machine, UIWidgetState target) {
-    Mark mark{};
-    {
-        auto self = machine.lock();
-        if (self) {
-            mark = self->MarkOf(target);
-            if (self->Test(target, mark) != Outcome::Pending) {
-                Finish(self.get(), target, mark);
-                co_return;
-            }
-        }
+    auto self = machine.lock();
+    if (!self) {
+        return ::Engine::Task<>::FromException(
+            std::make_exception_ptr(UITransitionException(UIWidgetState::None, target)));
     }
+    const Mark mark = self->MarkOf(target);
+    if (self->Test(target, mark) == Outcome::Pending) {
+        return AwaitLater(std::move(machine), target, mark);
+    }
+    // Decided now: no frame waited, nothing allocated when the state is met.
+    try {
+        Finish(self.get(), target, mark);
+    } catch (...) {
+        return ::Engine::Task<>::FromException(std::current_exception());
+    }
+    return {};
+}
+
+::Engine::Task<> WidgetStateMachine::AwaitLater(std::weak_ptr<WidgetStateMachine> machine, UIWidgetState target,
+                                                Mark mark) {
     co_await ::Engine::Tasks::WaitUntil([machine, target, mark] {
         auto self = machine.lock();
         return !self || self->Test(target, mark) != Outcome::Pending;

@@ -52,6 +52,7 @@ private:
     Mark MarkOf(UIWidgetState target) const;
     Outcome Test(UIWidgetState target, const Mark& mark) const;
     static void Finish(const WidgetStateMachine* machine, UIWidgetState target, const Mark& mark);
+    static ::Engine::Task<> AwaitLater(std::weak_ptr<WidgetStateMachine> machine, UIWidgetState target, Mark mark);
 
     UIWidgetState _state = UIWidgetState::Creating;
     std::array<std::uint64_t, IUIWidget::kStateCount> _entries{};

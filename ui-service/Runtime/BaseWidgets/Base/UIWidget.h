@@ -239,8 +239,8 @@ protected:
     virtual std::shared_ptr<TOptions> GetDefaultOptions() = 0;
     // Built once per opening, after the show animation; started in list order.
     virtual ClosingConditions PrepareClosingConditions() { return {}; }
-    virtual ::Engine::Task<> ShowAnimation() { co_return; }
-    virtual ::Engine::Task<> HideAnimation() { co_return; }
+    virtual ::Engine::Task<> ShowAnimation() { return {}; }
+    virtual ::Engine::Task<> HideAnimation() { return {}; }
     virtual void InitializeInternal() {}
     virtual void DeInitializeInternal() {}
     virtual void OnAssembleChildWidgets() {}
@@ -332,39 +332,22 @@ private:
         OnAssembleChildWidgets();
     }
 
+    // Without animations these complete in the caller's frame and allocate nothing.
     ::Engine::Task<> Open(bool animated) final {
-        auto keepAlive = shared_from_this();
         SetLayoutActive(true);
-        if (animated) {
-            co_await PlayShowAnimation();
-        }
-        SubscribeLayoutClicks();
-        for (auto& condition : PrepareClosingConditions()) {
-            _closingConditions.push_back({std::move(condition), {}});
-        }
-        InitializeClosingConditions();
+        return Then(animated ? PlayShowAnimation() : ::Engine::Task<>(), &UIWidget::AfterOpenAnimation);
     }
     ::Engine::Task<> Close(bool animated) final {
-        auto keepAlive = shared_from_this();
         _layoutClickSubscription.Dispose();
         DeInitializeClosingConditions();
-        if (animated) {
-            co_await PlayHideAnimation();
-        }
+        return Then(animated ? PlayHideAnimation() : ::Engine::Task<>(), nullptr);
     }
     ::Engine::Task<> Show(bool animated) final {
-        auto keepAlive = shared_from_this();
         SetLayoutActive(true);
-        if (animated) {
-            co_await PlayShowAnimation();
-        }
+        return Then(animated ? PlayShowAnimation() : ::Engine::Task<>(), nullptr);
     }
     ::Engine::Task<> Hide(bool animated) final {
-        auto keepAlive = shared_from_this();
-        if (animated) {
-            co_await PlayHideAnimation();
-        }
-        SetLayoutActive(false);
+        return Then(animated ? PlayHideAnimation() : ::Engine::Task<>(), &UIWidget::AfterHideAnimation);
     }
 
     void RegisterChildren(const std::shared_ptr<IUIWidget>& widget) final {
@@ -463,8 +446,7 @@ private:
         const auto own = layout.GetAnimations(category);
         const auto both = layout.GetAnimations(IUIAnimation::AnimationCategory::ShowForwardHideBackward);
         if (own.empty() && both.empty()) {
-            co_await (hiding ? HideAnimation() : ShowAnimation());
-            co_return;
+            return hiding ? HideAnimation() : ShowAnimation();
         }
         std::vector<::Engine::Task<>> plays;
         plays.reserve(own.size() + both.size() + 1);
@@ -475,8 +457,37 @@ private:
             plays.push_back(hiding ? animation->PlayBackwards() : animation->Play());
         }
         plays.push_back(hiding ? HideAnimation() : ShowAnimation());
-        co_await ::Engine::Tasks::WhenAll(std::move(plays));
+        return ::Engine::Tasks::WhenAll(std::move(plays));
     }
+
+    // Runs `after` once `play` has ended: at once when it already has, else when it ends.
+    ::Engine::Task<> Then(::Engine::Task<> play, void (UIWidget::*after)()) {
+        if (!play.IsCompleted()) {
+            return ThenLater(std::move(play), after);
+        }
+        if (play.IsFaulted() || play.IsCanceled()) {
+            return ::Engine::Task<>::FromException(play.Exception());
+        }
+        if (after != nullptr) {
+            (this->*after)();
+        }
+        return {};
+    }
+    ::Engine::Task<> ThenLater(::Engine::Task<> play, void (UIWidget::*after)()) {
+        auto keepAlive = shared_from_this();
+        co_await std::move(play);
+        if (after != nullptr) {
+            (this->*after)();
+        }
+    }
+    void AfterOpenAnimation() {
+        SubscribeLayoutClicks();
+        for (auto& condition : PrepareClosingConditions()) {
+            _closingConditions.push_back({std::move(condition), {}});
+        }
+        InitializeClosingConditions();
+    }
+    void AfterHideAnimation() { SetLayoutActive(false); }
 
     ::Engine::Task<> PlayAnimationById(std::string id, bool backwards) {
         auto keepAlive = shared_from_this();
