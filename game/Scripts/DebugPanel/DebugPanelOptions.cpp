@@ -11,6 +11,10 @@
 namespace {
 
 std::unique_ptr<DebugPanelOptions>& CurrentSlot() {
+    // The options unregister from the panel registry when they are destroyed, also at exit:
+    // the registry is made first, so it is destroyed after this slot.
+    static const bool registryFirst = (static_cast<void>(Engine::DebugOptionsRegistry::Categories()), true);
+    static_cast<void>(registryFirst);
     static std::unique_ptr<DebugPanelOptions> current;
     return current;
 }

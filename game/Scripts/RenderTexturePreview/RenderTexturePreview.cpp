@@ -21,8 +21,7 @@ RenderTexturePreview::RenderTexturePreview(std::string assetKey, Engine::Vector2
 
 Engine::Task<> RenderTexturePreview::InitializeAsync() {
     try {
-        auto rig = co_await _layoutPool->GetAsync(_config.RenderTexturePreviewAssetKey, nullptr);
-        TakeLayout(rig == nullptr ? nullptr : rig->GetComponent<RenderTexturePreviewLayout>());
+        TakeLayout(co_await _layoutPool->GetAsync(_config.RenderTexturePreviewAssetKey, nullptr));
         _objectHandler = co_await _objectPool->GetAsync(_assetKey, ObjectContainer());
         SetupRenderTexture();
     } catch (...) {
@@ -33,8 +32,7 @@ Engine::Task<> RenderTexturePreview::InitializeAsync() {
 
 void RenderTexturePreview::Initialize() {
     try {
-        auto rig = _layoutPool->Get(_config.RenderTexturePreviewAssetKey, nullptr);
-        TakeLayout(rig == nullptr ? nullptr : rig->GetComponent<RenderTexturePreviewLayout>());
+        TakeLayout(_layoutPool->Get(_config.RenderTexturePreviewAssetKey, nullptr));
         _objectHandler = _objectPool->Get(_assetKey, ObjectContainer());
         SetupRenderTexture();
     } catch (...) {
@@ -51,8 +49,12 @@ void RenderTexturePreview::DisposeAndRethrow() {
 
 // Holds the rig and switches its camera off until the texture is set. A rig without its
 // authored references is returned at once: nothing could be shown with it.
-void RenderTexturePreview::TakeLayout(RenderTexturePreviewLayout* layout) {
+void RenderTexturePreview::TakeLayout(const std::shared_ptr<Engine::SceneObject>& rig) {
+    auto* layout = rig == nullptr ? nullptr : rig->GetComponent<RenderTexturePreviewLayout>();
     if (layout == nullptr) {
+        if (rig != nullptr) {
+            static_cast<void>(_layoutPool->TryReturnToPool(rig));
+        }
         throw GameException("Preview rig '" + _config.RenderTexturePreviewAssetKey +
                             "' has no RenderTexturePreviewLayout");
     }

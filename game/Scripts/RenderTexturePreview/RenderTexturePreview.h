@@ -65,7 +65,7 @@ public:
 private:
     // Dispose for an initialisation that failed, then the failure goes on to the caller.
     [[noreturn]] void DisposeAndRethrow();
-    void TakeLayout(RenderTexturePreviewLayout* layout);
+    void TakeLayout(const std::shared_ptr<Engine::SceneObject>& rig);
     Engine::Transform* ObjectContainer() const;
     void SetupRenderTexture();
     Engine::Vector3 CalculateDimensions() const;

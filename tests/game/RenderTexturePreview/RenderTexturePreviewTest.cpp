@@ -10,6 +10,7 @@
 #include "engine/Core/Exception.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "framework/pooling/Runtime/Exceptions/PoolKeyNotResolvedException.h"
+#include "game/Scripts/GameException.h"
 #include "game/Scripts/RenderTexturePreview/RenderTexturePreviewService.h"
 #include "tests/game/RenderTexturePreview/PreviewPoolFixture.h"
 
@@ -139,20 +140,26 @@ TEST_F(RenderTexturePreviewTest, DisposeGivesBackTheRigAndTheModelAsTheyCame) {
 TEST_F(RenderTexturePreviewTest, AFailureHalfWayGivesBackWhatItTookAndRethrows) {
     struct Case {
         const char* name;
+        std::string rigKey;
         std::string key;
         Engine::Vector2Int size;
         bool modelTaken;
     };
     const Case cases[] = {
-        {"model get fails", "no_such_model", {64, 64}, false},
-        {"texture set-up fails", "model", {0, 64}, true},
+        {"model get fails", "rig", "no_such_model", {64, 64}, false},
+        {"texture set-up fails", "rig", "model", {0, 64}, true},
+        {"the rig has no layout", "cube", "model", {64, 64}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        config->RenderTexturePreviewAssetKey = c.rigKey;
+        service = std::make_shared<RenderTexturePreviewService>(config, poolService);
         auto task = service->CreateObjectPreviewAsync(c.key, c.size);
         engine.RunFrames(2);
         ASSERT_TRUE(task.IsCompleted());
-        if (c.modelTaken) {
+        if (c.rigKey != "rig") {
+            EXPECT_THROW(task.GetResult(), GameException);
+        } else if (c.modelTaken) {
             EXPECT_THROW(task.GetResult(), Engine::ArgumentException);
             // The pool hands out the same idle model again, with its own layers.
             auto model = poolService->Get("model", nullptr);
