@@ -6,14 +6,18 @@
 #include "analytics/Core/EmptyParametersFormatter.h"
 #include "analytics/Core/Event.h"
 #include "analytics/Exceptions/AnalyticsServiceException.h"
+#include "engine/Assets/Resources.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/Exception.h"
+#include "engine/Scene/ObjectOperations.h"
+#include "engine/Scene/SceneObject.h"
 
 namespace KalvoraGames::AnalyticService {
 
 namespace {
 
 constexpr const char* kNotResolvedValue = "value provider not resolved";
+constexpr const char* kDiagnosticsPanelResource = "AnalyticsDiagnosticsPanel";
 
 template <typename T>
 void RequireNotNull(const std::shared_ptr<T>& value, const char* what) {
@@ -65,9 +69,40 @@ std::vector<std::shared_ptr<IFunnelProfile>> AnalyticsService::FunnelProfiles() 
     return profiles;
 }
 
-void AnalyticsService::OpenDiagnosticsPanel() {}
+void AnalyticsService::OpenDiagnosticsPanel() {
+    if (_diagnosticPanel) {
+        return;
+    }
+    auto self = weak_from_this().lock();
+    if (!self) {
+        Engine::Console::Error("The analytics diagnostic panel needs a service owned by a shared pointer.");
+        return;
+    }
+    auto prefab = Engine::Resources::LoadPrefab(kDiagnosticsPanelResource);
+    if (!prefab) {
+        Engine::Console::Error(std::string("The analytics diagnostic panel resource '") +
+                               kDiagnosticsPanelResource + "' does not exist.");
+        return;
+    }
+    auto object = Engine::Instantiate(*prefab);
+    auto* panel = object->GetComponent<AnalyticServiceDiagnosticPanel>();
+    if (!panel) {
+        Engine::Console::Error(std::string("The resource '") + kDiagnosticsPanelResource +
+                               "' has no AnalyticServiceDiagnosticPanel.");
+        Engine::DestroyImmediate(object);
+        return;
+    }
+    _diagnosticPanel = Engine::Ref<AnalyticServiceDiagnosticPanel>(panel);
+    panel->Initialize(std::move(self));
+}
 
-void AnalyticsService::CloseDiagnosticsPanel() {}
+void AnalyticsService::CloseDiagnosticsPanel() {
+    if (auto* panel = _diagnosticPanel.Get()) {
+        panel->Dispose();
+        Engine::Destroy(&panel->sceneObject());
+    }
+    _diagnosticPanel = nullptr;
+}
 
 void AnalyticsService::SendFunnelEvent(const std::string& eventId, const std::string& funnelId,
                                        const std::string& stepId,

@@ -13,6 +13,8 @@
 #include "analytics/Core/OrderedMap.h"
 #include "analytics/Core/RuntimeEventProfile.h"
 #include "analytics/Core/RuntimeFunnelProfile.h"
+#include "analytics/Diagnostics/AnalyticServiceDiagnosticPanel.h"
+#include "engine/Core/Ref.h"
 
 namespace KalvoraGames::AnalyticService {
 
@@ -23,7 +25,8 @@ namespace KalvoraGames::AnalyticService {
 // install), merges the attached events' parameters, reformats and hands it to the
 // composite provider. A funnel step is recorded as reported only at the hand-over, so a
 // send that fails on the way can be made again.
-class AnalyticsService final : public IAnalyticsService {
+class AnalyticsService final : public IAnalyticsService,
+                               public std::enable_shared_from_this<AnalyticsService> {
 public:
     // Both may be null. Copies the settings' funnel parameter names into
     // AnalyticServiceConstants and opens the step storage of every funnel.
@@ -32,7 +35,11 @@ public:
 
     std::vector<std::shared_ptr<IEventProfile>> EventProfiles() const override;
     std::vector<std::shared_ptr<IFunnelProfile>> FunnelProfiles() const override;
+    // Instantiates the built-in resource "AnalyticsDiagnosticsPanel" unless a panel is open; a
+    // missing or unfit template is a console error and no panel. Needs the service to be
+    // owned by a std::shared_ptr (the panel keeps it).
     void OpenDiagnosticsPanel() override;
+    // Disposes the open panel and destroys its object.
     void CloseDiagnosticsPanel() override;
     void SendFunnelEvent(const std::string& eventId, const std::string& funnelId, const std::string& stepId,
                          std::shared_ptr<IParametersFormatter> formatter = nullptr) override;
@@ -82,6 +89,7 @@ private:
     std::shared_ptr<IParametersFormatter> _parametersFormatter;
     AnalyticServiceSettings _settings;
     bool _isInitialized = false;
+    Engine::Ref<AnalyticServiceDiagnosticPanel> _diagnosticPanel;
 };
 
 }  // namespace KalvoraGames::AnalyticService

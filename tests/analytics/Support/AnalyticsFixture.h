@@ -45,6 +45,7 @@ protected:
     AnalyticsFixture() { ResetProcessState(); }
     ~AnalyticsFixture() override { ResetProcessState(); }
 
+public:
     static void ResetProcessState() {
         AnalyticServiceConstants::ResetToDefaults();
         DeviceInfoProvider::ResetCache();
@@ -54,6 +55,8 @@ protected:
         Engine::ProcessMemory::SetUsedBytesForTesting(std::nullopt);
         Engine::QualitySettings::Apply(Engine::ProjectSettings{});
     }
+
+protected:
 
     Testing::TestEngine engine;
 };
