@@ -39,6 +39,7 @@ void SplineData::Build(std::span<const SplinePoint> points, bool closed, int sam
     _length = 0.0;
     _segments.clear();
     _table.clear();
+    _blocks.clear();
     if (n == 0) {
         return;
     }
@@ -106,6 +107,39 @@ void SplineData::Build(std::span<const SplinePoint> points, bool closed, int sam
     const Vector3 end = PositionAtParameter(segmentCount);
     _length += Distance(previous, end);
     _table.push_back({_length, static_cast<double>(segmentCount), end});
+    BuildBlocks();
+}
+
+void SplineData::BuildBlocks() {
+    const std::size_t chords = _table.size() - 1;
+    _blocks.reserve((chords + kBlockChords - 1) / kBlockChords);
+    for (std::size_t first = 0; first < chords; first += kBlockChords) {
+        const std::size_t last = std::min(first + kBlockChords, chords);
+        Vector3 low = _table[first].position;
+        Vector3 high = low;
+        for (std::size_t i = first + 1; i <= last; ++i) {
+            low = Vector3::Min(low, _table[i].position);
+            high = Vector3::Max(high, _table[i].position);
+        }
+        ChordBlock block;
+        block.center = (low + high) * 0.5f;
+        for (std::size_t i = first; i <= last; ++i) {
+            block.radius =
+                std::max(block.radius, static_cast<float>(Distance(block.center, _table[i].position)));
+        }
+        // Float rounding of the centre, the radius and a chord's distance, with room to spare.
+        block.radius += 1e-3f + 1e-5f * (block.center.magnitude() + block.radius);
+        _blocks.push_back(block);
+    }
+}
+
+double SplineData::LowerBoundSquared(const ChordBlock& block, const Vector3& point) {
+    const double dx = static_cast<double>(point.x) - block.center.x;
+    const double dy = static_cast<double>(point.y) - block.center.y;
+    const double dz = static_cast<double>(point.z) - block.center.z;
+    // The point's own magnitude bounds the rounding of its distance to a chord.
+    const double gap = std::sqrt(dx * dx + dy * dy + dz * dz) - block.radius - 1e-5 * point.magnitude();
+    return gap > 0.0 ? gap * gap : 0.0;
 }
 
 double SplineData::WrapPercent(double percent) const {
@@ -247,17 +281,25 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     std::size_t best = 0;
     double bestDistance = 0.0;
     double bestSquared = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < _table.size(); ++i) {
-        const Vector3& a = _table[i].position;
-        const Vector3 ab = _table[i + 1].position - a;
-        const float lengthSquared = ab.sqrMagnitude();
-        const float w =
-            lengthSquared > 0.0f ? std::clamp(Vector3::Dot(point - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-        const double squared = (a + ab * w - point).sqrMagnitude();
-        if (squared < bestSquared) {
-            bestSquared = squared;
-            best = i;
-            bestDistance = _table[i].distance + w * (_table[i + 1].distance - _table[i].distance);
+    for (std::size_t block = 0; block < _blocks.size(); ++block) {
+        if (LowerBoundSquared(_blocks[block], point) >= bestSquared) {
+            continue;
+        }
+        const std::size_t first = block * kBlockChords;
+        const std::size_t last = std::min(first + kBlockChords, _table.size() - 1);
+        for (std::size_t i = first; i < last; ++i) {
+            const Vector3& a = _table[i].position;
+            const Vector3 ab = _table[i + 1].position - a;
+            const float lengthSquared = ab.sqrMagnitude();
+            const float w = lengthSquared > 0.0f
+                                ? std::clamp(Vector3::Dot(point - a, ab) / lengthSquared, 0.0f, 1.0f)
+                                : 0.0f;
+            const double squared = (a + ab * w - point).sqrMagnitude();
+            if (squared < bestSquared) {
+                bestSquared = squared;
+                best = i;
+                bestDistance = _table[i].distance + w * (_table[i + 1].distance - _table[i].distance);
+            }
         }
     }
     // Refine on the curve around it (golden-section search over the neighbouring chords).

@@ -67,6 +67,15 @@ private:
         double parameter = 0.0;  // segment index + u
         Vector3 position;
     };
+    // A sphere around the table entries first..first + kBlockChords (the chords between them),
+    // its radius widened past rounding: a projection skips the chords of a sphere that holds
+    // no point nearer than the best chord found so far, which finds the same chord as trying
+    // every one.
+    struct ChordBlock {
+        Vector3 center;
+        float radius = 0.0f;
+    };
+    static constexpr std::size_t kBlockChords = 16;
 
     double WrapPercent(double percent) const;
     double ParameterAtDistance(double distance) const;
@@ -75,9 +84,13 @@ private:
     Vector3 PositionAtParameter(double parameter) const;
     Vector3 TangentAtParameter(double parameter) const;
     double SquaredDistanceAt(double distance, const Vector3& point) const;
+    void BuildBlocks();
+    // No point of the block's chords is nearer to `point` than the root of this.
+    static double LowerBoundSquared(const ChordBlock& block, const Vector3& point);
 
     std::vector<Segment> _segments;
     std::vector<TableEntry> _table;
+    std::vector<ChordBlock> _blocks;
     SplinePoint _single;  // the point of a one-point spline
     int _pointCount = 0;
     bool _closed = false;

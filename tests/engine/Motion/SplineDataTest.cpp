@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -116,6 +118,36 @@ TEST(SplineDataTest, ProjectionFindsTheNearestPointOfTheCurve) {
     const double t = arc.Project(centre + outward * 14.0f, sample);
     EXPECT_NEAR(t, 0.5, 0.005);
     ExpectNear(sample.position, arc.EvaluatePosition(t));
+}
+
+// A long track that doubles back past itself, far from the origin: points near it, between
+// its legs and far off are each projected onto the nearest of its points, as a dense walk
+// along the curve finds it.
+TEST(SplineDataTest, ProjectionOfALongWindingTrackFindsTheNearestPointAnywhere) {
+    std::vector<SplinePoint> points;
+    for (int i = 0; i < 40; ++i) {
+        const float z = 3000.0f + 150.0f * static_cast<float>(i % 20);
+        const float x = 2000.0f + (i < 20 ? 0.0f : 60.0f) + 40.0f * std::sin(static_cast<float>(i));
+        points.push_back(
+            {{x, 5.0f * std::cos(static_cast<float>(i)), i < 20 ? z : 3000.0f + 150.0f * (39 - i)},
+             1.0f,
+             Vector3::up()});
+    }
+    SplineData track;
+    track.Build(points, false);
+    constexpr int kWalk = 60000;
+    SplineSample sample;
+    for (int k = 0; k < 60; ++k) {
+        const Vector3 point{1900.0f + 7.0f * static_cast<float>(k % 30),
+                            30.0f * std::sin(static_cast<float>(k)), 2900.0f + 53.0f * static_cast<float>(k)};
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int i = 0; i <= kWalk; ++i) {
+            nearest = std::min(nearest, static_cast<double>(Vector3::Distance(
+                                            track.EvaluatePosition(static_cast<double>(i) / kWalk), point)));
+        }
+        track.Project(point, sample);
+        EXPECT_NEAR(Vector3::Distance(sample.position, point), nearest, 0.1) << "point " << point;
+    }
 }
 
 TEST(SplineDataTest, TravelMovesByLengthAndStopsAtTheEndsOfAnOpenSpline) {
