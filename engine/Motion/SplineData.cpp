@@ -281,10 +281,9 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     std::size_t best = 0;
     double bestDistance = 0.0;
     double bestSquared = std::numeric_limits<double>::infinity();
-    for (std::size_t block = 0; block < _blocks.size(); ++block) {
-        if (LowerBoundSquared(_blocks[block], point) >= bestSquared) {
-            continue;
-        }
+    // The block that may hold the nearest chord is searched first, so the far ones are passed
+    // over; ties go to the lower index, as a scan of every chord in order would have it.
+    const auto searchBlock = [&](std::size_t block) {
         const std::size_t first = block * kBlockChords;
         const std::size_t last = std::min(first + kBlockChords, _table.size() - 1);
         for (std::size_t i = first; i < last; ++i) {
@@ -295,11 +294,25 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
                                 ? std::clamp(Vector3::Dot(point - a, ab) / lengthSquared, 0.0f, 1.0f)
                                 : 0.0f;
             const double squared = (a + ab * w - point).sqrMagnitude();
-            if (squared < bestSquared) {
+            if (squared < bestSquared || (squared == bestSquared && i < best)) {
                 bestSquared = squared;
                 best = i;
                 bestDistance = _table[i].distance + w * (_table[i + 1].distance - _table[i].distance);
             }
+        }
+    };
+    std::size_t nearestBlock = 0;
+    double nearestBound = std::numeric_limits<double>::infinity();
+    for (std::size_t block = 0; block < _blocks.size(); ++block) {
+        if (const double bound = LowerBoundSquared(_blocks[block], point); bound < nearestBound) {
+            nearestBound = bound;
+            nearestBlock = block;
+        }
+    }
+    searchBlock(nearestBlock);
+    for (std::size_t block = 0; block < _blocks.size(); ++block) {
+        if (block != nearestBlock && !(LowerBoundSquared(_blocks[block], point) > bestSquared)) {
+            searchBlock(block);
         }
     }
     // Refine on the curve around it (golden-section search over the neighbouring chords).
