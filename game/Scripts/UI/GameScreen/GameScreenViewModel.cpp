@@ -1,0 +1,171 @@
+#include "game/Scripts/UI/GameScreen/GameScreenViewModel.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <utility>
+#include <vector>
+
+#include "engine/Loop/Time.h"
+#include "game/Scripts/Airplane/IAirplaneLogic.h"
+#include "game/Scripts/Airplane/IAirplanePhysicsController.h"
+#include "game/Scripts/Airplane/IAirplanePilot.h"
+#include "game/Scripts/Airplane/IAirplaneService.h"
+#include "game/Scripts/Airplane/Physics/MovementPhysics/MovementPhysicsController.h"
+#include "game/Scripts/Analytics/AnalyticsFunnelService.h"
+#include "game/Scripts/Game/GameplayCamera/IVirtualCameraKeyValueRepository.h"
+#include "game/Scripts/Game/Level/ILevelService.h"
+#include "game/Scripts/Match/IMatchService.h"
+
+namespace KalvoraGames::Zelvane {
+
+namespace {
+
+std::shared_ptr<MovementPhysicsController> MovementOf(const IAirplaneLogic* airplane) {
+    auto physics = airplane != nullptr ? airplane->PhysicsController() : nullptr;
+    return physics != nullptr ? physics->MovementController() : nullptr;
+}
+
+float TraveledDistanceOf(const IAirplaneLogic& airplane) {
+    auto movement = MovementOf(&airplane);
+    return movement != nullptr ? movement->TotalTraveledDistance() : 0.0f;
+}
+
+bool IsBot(const IAirplaneLogic& airplane) {
+    auto pilot = airplane.AirplanePilot();
+    return pilot != nullptr && pilot->BotConfig() != nullptr;
+}
+
+bool IsUser(const IAirplaneLogic& airplane) {
+    auto pilot = airplane.AirplanePilot();
+    return pilot != nullptr && pilot->IsUser();
+}
+
+}  // namespace
+
+GameScreenViewModel::GameScreenViewModel(
+    std::shared_ptr<IAirplaneService> airplaneService, std::shared_ptr<IGameLoopService> gameLoopService,
+    std::shared_ptr<IMatchService> matchService, std::shared_ptr<ILevelService> levelService,
+    std::shared_ptr<IVirtualCameraKeyValueRepository> virtualCameraKeyValueRepository,
+    std::shared_ptr<AnalyticsFunnelService> analyticsFunnelService, Command onCheatFinishClicked,
+    Command onRestartClicked, Command onBackToMenuClicked)
+    : _airplaneService(std::move(airplaneService)),
+      _gameLoopService(std::move(gameLoopService)),
+      _matchService(std::move(matchService)),
+      _virtualCameraKeyValueRepository(std::move(virtualCameraKeyValueRepository)),
+      _analyticsFunnelService(std::move(analyticsFunnelService)) {
+    _clickThrottleTime = 0.5f;
+    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AirplaneViewService,
+                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _onCheatFinishClicked = std::move(onCheatFinishClicked);
+    _onRestartClicked = std::move(onRestartClicked);
+    _onBackToMenuClicked = std::move(onBackToMenuClicked);
+    _levelName = fmt::format("LEVEL {0}", levelService->PassThroughLevelIndex());
+    auto user = _airplaneService->UserPlayer();
+    auto movement = MovementOf(user.get());
+    _maxUserSpeed = movement != nullptr ? movement->CurrentMaxSpeed() : 0.0f;
+    for (const auto& airplane : _airplaneService->GetAirplanesCollectionCopy()) {
+        AirplaneLogicCreated(airplane);
+    }
+}
+
+// The loop holds a handler that calls into this model: a model dropped undisposed must not
+// leave it behind.
+GameScreenViewModel::~GameScreenViewModel() { RemoveFixedUpdate(); }
+
+void GameScreenViewModel::SetDragComponents(KalvoraGames::Zelvane::DragComponent* dragComponent,
+                                            KalvoraGames::Zelvane::DebugDragComponent* debugDragComponent) {
+    _dragComponent = Engine::Ref<KalvoraGames::Zelvane::DragComponent>(dragComponent);
+    _debugDragComponent = Engine::Ref<KalvoraGames::Zelvane::DebugDragComponent>(debugDragComponent);
+}
+
+void GameScreenViewModel::BackToMenu() { RunThrottled(_onBackToMenuClicked); }
+void GameScreenViewModel::Restart() { RunThrottled(_onRestartClicked); }
+void GameScreenViewModel::Finish() { RunThrottled(_onCheatFinishClicked); }
+
+void GameScreenViewModel::RunThrottled(const Command& command) {
+    if (IsClickAccepted() && command) {
+        command();
+    }
+}
+
+// The press time is taken for every press, so a run of quick presses keeps being ignored;
+// with the first press time at 0, a press in the first 0.5 s of game time is ignored too.
+bool GameScreenViewModel::IsClickAccepted() {
+    const float now = Engine::Time::time();
+    const float previous = _lastTimeClicked;
+    _lastTimeClicked = now;
+    return now - previous >= _clickThrottleTime;
+}
+
+void GameScreenViewModel::AirplaneLogicCreated(const std::shared_ptr<IAirplaneLogic>& airplane) {
+    if (airplane == nullptr || !IsBot(*airplane)) {
+        return;
+    }
+    _airplaneWidgetViewModels.Add(
+        airplane->PlayerId(),
+        std::make_shared<AirplaneWidgetViewModel>(airplane->InterpolatedTransformReference(), _matchService,
+                                                  airplane->PlayerId(), _virtualCameraKeyValueRepository));
+}
+
+void GameScreenViewModel::AirplaneLogicDisposed(PlayerUniqueId id) { _airplaneWidgetViewModels.Remove(id); }
+
+void GameScreenViewModel::HandleOnFixedUpdate(float) {
+    auto user = _airplaneService->UserPlayer();
+    if (auto movement = MovementOf(user.get())) {
+        _userSpeed.SetValue(movement->CurrentTravelSpeed());
+        _levelProgress.SetValue(static_cast<float>(movement->CurrentTrackProgressNormalized()));
+        _analyticsFunnelService->SendLevelProgressEvent(_levelProgress.Value());
+    } else {
+        _userSpeed.SetValue(0.0f);
+    }
+    const auto info = _matchService->FindUserPlayerParticipantInfo();
+    _userPlace.SetValue(info ? info->Place : 0);
+    UpdateAirplaneWidgetModels();
+}
+
+// Markers follow the planes present in this step: new bots get a model, bots gone from the
+// race lose theirs, and while there is no user plane (the player's crash until the rebuild)
+// every marker goes.
+void GameScreenViewModel::UpdateAirplaneWidgetModels() {
+    auto airplanes = _airplaneService->GetAirplanesCollectionCopy();
+    std::stable_sort(airplanes.begin(), airplanes.end(), [](const auto& a, const auto& b) {
+        return TraveledDistanceOf(*a) < TraveledDistanceOf(*b);
+    });
+    for (const auto& airplane : airplanes) {
+        if (!IsBot(*airplane)) {
+            continue;
+        }
+        if (!_airplaneWidgetViewModels.ContainsKey(airplane->PlayerId())) {
+            AirplaneLogicCreated(airplane);
+        }
+        _airplaneWidgetViewModels.Get(airplane->PlayerId())->HandleOnFixedUpdate();
+    }
+    const bool hasUser =
+        std::any_of(airplanes.begin(), airplanes.end(), [](const auto& airplane) { return IsUser(*airplane); });
+    const std::vector<PlayerUniqueId> keys(_airplaneWidgetViewModels.Keys().begin(),
+                                           _airplaneWidgetViewModels.Keys().end());
+    for (const auto& key : keys) {
+        const bool present = std::any_of(airplanes.begin(), airplanes.end(),
+                                         [&key](const auto& airplane) { return airplane->PlayerId() == key; });
+        if (!hasUser || !present) {
+            AirplaneLogicDisposed(key);
+        }
+    }
+}
+
+void GameScreenViewModel::OnDispose() {
+    if (auto* drag = _dragComponent.Get()) {
+        drag->SetState(KalvoraGames::Zelvane::DragComponent::EState::Disabled);
+    }
+    RemoveFixedUpdate();
+    MVVM::BaseViewModel::OnDispose();
+}
+
+void GameScreenViewModel::RemoveFixedUpdate() {
+    if (_fixedUpdateHandler != nullptr) {
+        _gameLoopService->RemoveFixedUpdate(_fixedUpdateHandler);
+        _fixedUpdateHandler = nullptr;
+    }
+}
+
+}  // namespace KalvoraGames::Zelvane
