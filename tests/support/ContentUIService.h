@@ -43,10 +43,11 @@ public:
             std::make_shared<Engine::KeyedAssetStore>(Engine::ContentFolder::Locate()));
         pool = std::make_shared<KalvoraGames::Pooling::SceneObjectsPool>(
             std::make_shared<KalvoraGames::Core::AssetServicePrototypeProvider>(assets),
-            std::make_shared<KalvoraGames::Pooling::DefaultSceneObjectFactory>(), holder.Stash()->transform());
+            std::make_shared<KalvoraGames::Pooling::DefaultSceneObjectFactory>(),
+            holder.Stash()->transform());
         service = std::make_shared<KalvoraGames::Zelvane::GameUIService>(
-            std::make_shared<KalvoraGames::Zelvane::ViewLayoutFactory>(pool, nullptr), std::move(viewModels), pool,
-            holder);
+            std::make_shared<KalvoraGames::Zelvane::ViewLayoutFactory>(pool, nullptr), std::move(viewModels),
+            pool, holder);
     }
     ~ContentUIService() { Engine::Input::Reset(); }
 

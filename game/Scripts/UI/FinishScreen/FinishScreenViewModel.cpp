@@ -12,11 +12,11 @@
 
 namespace KalvoraGames::Zelvane {
 
-FinishScreenViewModel::FinishScreenViewModel(std::shared_ptr<IMatchService> matchService,
-                                             std::shared_ptr<IGameEvents> gameEvents,
-                                             std::shared_ptr<IFeatureToggleConfig> featureToggleConfig,
-                                             std::shared_ptr<AnalyticService::IAnalyticsService> analyticsService,
-                                             std::shared_ptr<AnalyticsFunnelService> analyticsFunnelService)
+FinishScreenViewModel::FinishScreenViewModel(
+    std::shared_ptr<IMatchService> matchService, std::shared_ptr<IGameEvents> gameEvents,
+    std::shared_ptr<IFeatureToggleConfig> featureToggleConfig,
+    std::shared_ptr<AnalyticService::IAnalyticsService> analyticsService,
+    std::shared_ptr<AnalyticsFunnelService> analyticsFunnelService)
     : _matchService(std::move(matchService)),
       _gameEvents(std::move(gameEvents)),
       _featureToggleConfig(std::move(featureToggleConfig)),
@@ -30,7 +30,9 @@ int FinishScreenViewModel::UserPlace() const {
     return info ? info->Place : 0;
 }
 
-void FinishScreenViewModel::BackToMenu() { _gameEvents->BackToMenuClicked().Emit(); }
+void FinishScreenViewModel::BackToMenu() {
+    _gameEvents->BackToMenuClicked().Emit();
+}
 
 void FinishScreenViewModel::LaunchNextLevel() {
     SafeAnalyticsSend(*_analyticsService, EventsIds::RaceEndScreen, {{"action", "next"}});

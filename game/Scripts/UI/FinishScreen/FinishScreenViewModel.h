@@ -21,7 +21,8 @@ public:
     using Inject = Engine::DI::Deps<IMatchService, IGameEvents, IFeatureToggleConfig,
                                     AnalyticService::IAnalyticsService, AnalyticsFunnelService>;
 
-    FinishScreenViewModel(std::shared_ptr<IMatchService> matchService, std::shared_ptr<IGameEvents> gameEvents,
+    FinishScreenViewModel(std::shared_ptr<IMatchService> matchService,
+                          std::shared_ptr<IGameEvents> gameEvents,
                           std::shared_ptr<IFeatureToggleConfig> featureToggleConfig,
                           std::shared_ptr<AnalyticService::IAnalyticsService> analyticsService,
                           std::shared_ptr<AnalyticsFunnelService> analyticsFunnelService);

@@ -7,7 +7,8 @@
 namespace KalvoraGames::Zelvane {
 
 // A bot's place marker, embedded in the game screen: shows the place and follows the plane.
-class AirplaneWidget final : public UISystem::UIEmbeddedWidget<AirplaneWidgetViewLayout, IAirplaneWidgetViewModel> {
+class AirplaneWidget final
+    : public UISystem::UIEmbeddedWidget<AirplaneWidgetViewLayout, IAirplaneWidgetViewModel> {
 protected:
     void InitializeInternal() override;
 };

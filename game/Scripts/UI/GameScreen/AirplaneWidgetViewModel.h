@@ -24,12 +24,15 @@ public:
     static inline const Engine::Vector3 OffScreenPosition{-1000.0f, -1000.0f, 0.0f};
 
     // The camera is the one on the object of the repository's camera brain, when there is one.
-    AirplaneWidgetViewModel(std::shared_ptr<const ITransformReference> interpolatedTransformReference,
-                            std::shared_ptr<IMatchService> matchService, PlayerUniqueId playerUniqueId,
-                            std::shared_ptr<IVirtualCameraKeyValueRepository> virtualCameraKeyValueRepository);
+    AirplaneWidgetViewModel(
+        std::shared_ptr<const ITransformReference> interpolatedTransformReference,
+        std::shared_ptr<IMatchService> matchService, PlayerUniqueId playerUniqueId,
+        std::shared_ptr<IVirtualCameraKeyValueRepository> virtualCameraKeyValueRepository);
 
     ReactiveTypes::IReactivePropertyReadonly<int>& UserPlace() override { return _userPlace; }
-    ReactiveTypes::IReactivePropertyReadonly<Engine::Vector3>& RootPosition() override { return _rootPosition; }
+    ReactiveTypes::IReactivePropertyReadonly<Engine::Vector3>& RootPosition() override {
+        return _rootPosition;
+    }
 
     // Projects the plane's interpolated position and reads its place.
     void HandleOnFixedUpdate();

@@ -1,8 +1,8 @@
 #include "game/Scripts/UI/GameScreen/GameScreen.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <exception>
-#include <fmt/format.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +44,8 @@ Engine::Task<std::shared_ptr<UISystem::UIReference>> GameScreen::OpenAsync(
 void GameScreen::OnAssembleChildWidgets() {
     auto* parent = &Layout()->transform();
     for (const auto& [id, model] : ViewModel()->AirplaneWidgetViewModels()) {
-        _airplaneWidgets[id] = CreateEmbeddedWidget<AirplaneWidget>(model, AirplaneWidgetTemplateViewLayout, parent);
+        _airplaneWidgets[id] =
+            CreateEmbeddedWidget<AirplaneWidget>(model, AirplaneWidgetTemplateViewLayout, parent);
     }
 }
 
@@ -54,9 +55,8 @@ void GameScreen::InitializeInternal() {
     viewModel->SetDragComponents(layout->DragComponent.Get(), layout->DebugDragComponent.Get());
     Disposables().Add(Subscription::Create([viewModel] { viewModel->Dispose(); }));
     if (auto* backToMenu = layout->BackToMenuButton.Get()) {
-        Disposables().Add(Subscription::Create(backToMenu->onClick(), Engine::Action<>([viewModel] {
-                                                   viewModel->BackToMenu();
-                                               })));
+        Disposables().Add(Subscription::Create(backToMenu->onClick(),
+                                               Engine::Action<>([viewModel] { viewModel->BackToMenu(); })));
     }
     Disposables().Add(ReactiveTypesExtension::SubscribeOnValueChanged<float>(
         viewModel->UserSpeed(), [this](const float& speed) { HandleOnUserSpeedChanged(speed); }, true));
@@ -109,8 +109,12 @@ void GameScreen::DeInitializeInternal() {
     }
 }
 
-void GameScreen::HandleOnRestartClicked() { ViewModel()->Restart(); }
-void GameScreen::HandleOnFinishClicked() { ViewModel()->Finish(); }
+void GameScreen::HandleOnRestartClicked() {
+    ViewModel()->Restart();
+}
+void GameScreen::HandleOnFinishClicked() {
+    ViewModel()->Finish();
+}
 
 void GameScreen::HandleOnUserSpeedChanged(const float& speed) {
     auto* layout = Layout();
@@ -180,8 +184,9 @@ Engine::Task<> GameScreen::CloseAirplaneWidgetWhenOpened(std::weak_ptr<UISystem:
                                                          std::weak_ptr<AirplaneWidget> widget) {
     co_await Engine::Tasks::WaitUntil([widget] {
         auto live = widget.lock();
-        return live == nullptr || live->State() == UIWidgetState::Shown || live->State() == UIWidgetState::Hidden ||
-               live->State() == UIWidgetState::Closing || live->State() == UIWidgetState::Closed;
+        return live == nullptr || live->State() == UIWidgetState::Shown ||
+               live->State() == UIWidgetState::Hidden || live->State() == UIWidgetState::Closing ||
+               live->State() == UIWidgetState::Closed;
     });
     auto self = std::dynamic_pointer_cast<GameScreen>(screen.lock());
     auto live = widget.lock();

@@ -49,7 +49,8 @@ private:
     void HandleOnUserSpeedChanged(const float& speed);
     void HandleOnUserPlaceChanged(const int& place);
     void HandleOnLevelProgressChanged(const float& progress);
-    void HandleOnAirplaneWidgetModelAdded(PlayerUniqueId id, const std::shared_ptr<AirplaneWidgetViewModel>& model);
+    void HandleOnAirplaneWidgetModelAdded(PlayerUniqueId id,
+                                          const std::shared_ptr<AirplaneWidgetViewModel>& model);
     void HandleOnAirplaneWidgetModelRemoved(PlayerUniqueId id);
     void ReconcileAirplaneWidgets();
     void CloseAirplaneWidget(const std::shared_ptr<AirplaneWidget>& widget);

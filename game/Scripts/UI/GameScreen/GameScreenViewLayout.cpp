@@ -26,5 +26,6 @@ void GameScreenViewLayout::Visit(Engine::FieldVisitor& v) {
 }  // namespace KalvoraGames::Zelvane
 
 ZELVANE_REGISTER_COMPONENT(KalvoraGames::Zelvane::GameScreenViewLayout)
-ZELVANE_UI_REQUIRED_IMPLEMENTATIONS(KalvoraGames::Zelvane::GameScreenViewLayout, KalvoraGames::Zelvane::GameScreen,
+ZELVANE_UI_REQUIRED_IMPLEMENTATIONS(KalvoraGames::Zelvane::GameScreenViewLayout,
+                                    KalvoraGames::Zelvane::GameScreen,
                                     KalvoraGames::Zelvane::GameScreenViewModel);

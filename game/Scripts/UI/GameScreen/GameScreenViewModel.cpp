@@ -1,7 +1,7 @@
 #include "game/Scripts/UI/GameScreen/GameScreenViewModel.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -54,8 +54,9 @@ GameScreenViewModel::GameScreenViewModel(
       _virtualCameraKeyValueRepository(std::move(virtualCameraKeyValueRepository)),
       _analyticsFunnelService(std::move(analyticsFunnelService)) {
     _clickThrottleTime = 0.5f;
-    _fixedUpdateHandler = _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AirplaneViewService,
-                                                           [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
+    _fixedUpdateHandler =
+        _gameLoopService->AddFixedUpdate(IGameLoopService::EOrderName::AirplaneViewService,
+                                         [this](float deltaTime) { HandleOnFixedUpdate(deltaTime); });
     _onCheatFinishClicked = std::move(onCheatFinishClicked);
     _onRestartClicked = std::move(onRestartClicked);
     _onBackToMenuClicked = std::move(onBackToMenuClicked);
@@ -70,7 +71,9 @@ GameScreenViewModel::GameScreenViewModel(
 
 // The loop holds a handler that calls into this model: a model dropped undisposed must not
 // leave it behind.
-GameScreenViewModel::~GameScreenViewModel() { RemoveFixedUpdate(); }
+GameScreenViewModel::~GameScreenViewModel() {
+    RemoveFixedUpdate();
+}
 
 void GameScreenViewModel::SetDragComponents(KalvoraGames::Zelvane::DragComponent* dragComponent,
                                             KalvoraGames::Zelvane::DebugDragComponent* debugDragComponent) {
@@ -78,9 +81,15 @@ void GameScreenViewModel::SetDragComponents(KalvoraGames::Zelvane::DragComponent
     _debugDragComponent = Engine::Ref<KalvoraGames::Zelvane::DebugDragComponent>(debugDragComponent);
 }
 
-void GameScreenViewModel::BackToMenu() { RunThrottled(_onBackToMenuClicked); }
-void GameScreenViewModel::Restart() { RunThrottled(_onRestartClicked); }
-void GameScreenViewModel::Finish() { RunThrottled(_onCheatFinishClicked); }
+void GameScreenViewModel::BackToMenu() {
+    RunThrottled(_onBackToMenuClicked);
+}
+void GameScreenViewModel::Restart() {
+    RunThrottled(_onRestartClicked);
+}
+void GameScreenViewModel::Finish() {
+    RunThrottled(_onCheatFinishClicked);
+}
 
 void GameScreenViewModel::RunThrottled(const Command& command) {
     if (IsClickAccepted() && command) {
@@ -107,7 +116,9 @@ void GameScreenViewModel::AirplaneLogicCreated(const std::shared_ptr<IAirplaneLo
                                                   airplane->PlayerId(), _virtualCameraKeyValueRepository));
 }
 
-void GameScreenViewModel::AirplaneLogicDisposed(PlayerUniqueId id) { _airplaneWidgetViewModels.Remove(id); }
+void GameScreenViewModel::AirplaneLogicDisposed(PlayerUniqueId id) {
+    _airplaneWidgetViewModels.Remove(id);
+}
 
 void GameScreenViewModel::HandleOnFixedUpdate(float) {
     auto user = _airplaneService->UserPlayer();
@@ -140,13 +151,14 @@ void GameScreenViewModel::UpdateAirplaneWidgetModels() {
         }
         _airplaneWidgetViewModels.Get(airplane->PlayerId())->HandleOnFixedUpdate();
     }
-    const bool hasUser =
-        std::any_of(airplanes.begin(), airplanes.end(), [](const auto& airplane) { return IsUser(*airplane); });
+    const bool hasUser = std::any_of(airplanes.begin(), airplanes.end(),
+                                     [](const auto& airplane) { return IsUser(*airplane); });
     const std::vector<PlayerUniqueId> keys(_airplaneWidgetViewModels.Keys().begin(),
                                            _airplaneWidgetViewModels.Keys().end());
     for (const auto& key : keys) {
-        const bool present = std::any_of(airplanes.begin(), airplanes.end(),
-                                         [&key](const auto& airplane) { return airplane->PlayerId() == key; });
+        const bool present = std::any_of(airplanes.begin(), airplanes.end(), [&key](const auto& airplane) {
+            return airplane->PlayerId() == key;
+        });
         if (!hasUser || !present) {
             AirplaneLogicDisposed(key);
         }

@@ -32,15 +32,18 @@ public:
     using Command = std::function<void()>;
 
     GameScreenViewModel(std::shared_ptr<IAirplaneService> airplaneService,
-                        std::shared_ptr<IGameLoopService> gameLoopService, std::shared_ptr<IMatchService> matchService,
+                        std::shared_ptr<IGameLoopService> gameLoopService,
+                        std::shared_ptr<IMatchService> matchService,
                         std::shared_ptr<ILevelService> levelService,
                         std::shared_ptr<IVirtualCameraKeyValueRepository> virtualCameraKeyValueRepository,
-                        std::shared_ptr<AnalyticsFunnelService> analyticsFunnelService, Command onCheatFinishClicked,
-                        Command onRestartClicked, Command onBackToMenuClicked);
+                        std::shared_ptr<AnalyticsFunnelService> analyticsFunnelService,
+                        Command onCheatFinishClicked, Command onRestartClicked, Command onBackToMenuClicked);
     ~GameScreenViewModel() override;
 
     KalvoraGames::Zelvane::DragComponent* DragComponent() const override { return _dragComponent.Get(); }
-    KalvoraGames::Zelvane::DebugDragComponent* DebugDragComponent() const { return _debugDragComponent.Get(); }
+    KalvoraGames::Zelvane::DebugDragComponent* DebugDragComponent() const {
+        return _debugDragComponent.Get();
+    }
     ReactiveTypes::IReactivePropertyReadonly<int>& UserPlace() override { return _userPlace; }
     const std::string& LevelName() const override { return _levelName; }
     float MaxUserSpeed() const override { return _maxUserSpeed; }
@@ -85,9 +88,11 @@ private:
     Engine::Ref<KalvoraGames::Zelvane::DebugDragComponent> _debugDragComponent;
     ReactiveTypes::ReactiveProperty<int> _userPlace{0, ReactiveTypes::TypeDispatchEventMode::ValueChange};
     std::string _levelName;
-    ReactiveTypes::ReactiveProperty<float> _userSpeed{0.0f, ReactiveTypes::TypeDispatchEventMode::ValueChange};
+    ReactiveTypes::ReactiveProperty<float> _userSpeed{0.0f,
+                                                      ReactiveTypes::TypeDispatchEventMode::ValueChange};
     float _maxUserSpeed = 0.0f;
-    ReactiveTypes::ReactiveProperty<float> _levelProgress{0.0f, ReactiveTypes::TypeDispatchEventMode::ValueChange};
+    ReactiveTypes::ReactiveProperty<float> _levelProgress{0.0f,
+                                                          ReactiveTypes::TypeDispatchEventMode::ValueChange};
     ReactiveTypes::ReactiveDictionary<PlayerUniqueId, std::shared_ptr<AirplaneWidgetViewModel>>
         _airplaneWidgetViewModels;
 };

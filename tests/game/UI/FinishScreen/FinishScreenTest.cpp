@@ -12,8 +12,8 @@
 #include "game/Scripts/Analytics/AnalyticsFunnelService.h"
 #include "game/Scripts/Cheats/FeatureToggleConfigAsset.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
-#include "game/Scripts/Match/IMatchService.h"
 #include "game/Scripts/MVVM/Factory/ViewModelFactory.h"
+#include "game/Scripts/Match/IMatchService.h"
 #include "game/Scripts/UI/FinishScreen/FinishScreenViewModel.h"
 #include "tests/game/Analytics/FakeLevelService.h"
 #include "tests/support/ContentUIService.h"
@@ -64,7 +64,8 @@ protected:
         level.Bind<AnalyticsFunnelService>().FromInstance(std::make_shared<AnalyticsFunnelService>(
             analytics, std::make_shared<AnalyticsTesting::FakeLevelService>()));
         backToMenu = events->BackToMenuClicked().Subscribe([this] { log.push_back("BackToMenuClicked"); });
-        nextLevel = events->GoToNextLevelClicked().Subscribe([this] { log.push_back("GoToNextLevelClicked"); });
+        nextLevel =
+            events->GoToNextLevelClicked().Subscribe([this] { log.push_back("GoToNextLevelClicked"); });
     }
     ~FinishScreenTest() override {
         backToMenu->Dispose();
@@ -95,7 +96,8 @@ protected:
     Testing::ContentUIService ui{std::make_shared<ViewModelFactory>()};
     std::shared_ptr<FixedMatchService> match = std::make_shared<FixedMatchService>();
     std::shared_ptr<GameEvents> events = std::make_shared<GameEvents>();
-    std::shared_ptr<Testing::RecordingAnalyticsService> analytics = std::make_shared<Testing::RecordingAnalyticsService>();
+    std::shared_ptr<Testing::RecordingAnalyticsService> analytics =
+        std::make_shared<Testing::RecordingAnalyticsService>();
     std::shared_ptr<CustomDisposableAction> backToMenu;
     std::shared_ptr<CustomDisposableAction> nextLevel;
     // Game events and, where a test notes them, analytics sends, in order.
@@ -103,7 +105,8 @@ protected:
 };
 
 TEST_F(FinishScreenTest, ThePlaceIsThePlayersPlaceAndOpeningReportsOneScreenView) {
-    for (const auto& [place, shown] : {std::pair<std::optional<int>, const char*>{3, "3"}, {std::nullopt, "0"}}) {
+    for (const auto& [place, shown] :
+         {std::pair<std::optional<int>, const char*>{3, "3"}, {std::nullopt, "0"}}) {
         match->userPlace = place;
         analytics->sent.clear();
         auto dialogue = Open();

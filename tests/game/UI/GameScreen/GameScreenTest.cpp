@@ -40,8 +40,12 @@ using Plane = std::shared_ptr<IAirplaneLogic>;
 using Reference = std::shared_ptr<UISystem::UIReference>;
 using State = UISystem::IUIWidget::UIWidgetState;
 
-bool IsBot(const Plane& plane) { return plane->AirplanePilot()->BotConfig() != nullptr; }
-MovementPhysicsController& Movement(const Plane& plane) { return *plane->PhysicsController()->MovementController(); }
+bool IsBot(const Plane& plane) {
+    return plane->AirplanePilot()->BotConfig() != nullptr;
+}
+MovementPhysicsController& Movement(const Plane& plane) {
+    return *plane->PhysicsController()->MovementController();
+}
 
 template <class T>
 T RunUntilDone(Testing::TestEngine& engine, Engine::Task<T>& task) {
@@ -63,8 +67,9 @@ protected:
         return std::make_shared<GameScreenViewModel>(
             race.Airplanes, race.LevelScope->Resolve<IGameLoopService>(), race.Match, level,
             race.LevelScope->Resolve<IVirtualCameraKeyValueRepository>(),
-            std::make_shared<AnalyticsFunnelService>(analytics, level), [this] { commands.push_back("finish"); },
-            [this] { commands.push_back("restart"); }, [this] { commands.push_back("back"); });
+            std::make_shared<AnalyticsFunnelService>(analytics, level),
+            [this] { commands.push_back("finish"); }, [this] { commands.push_back("restart"); },
+            [this] { commands.push_back("back"); });
     }
     Reference Open(const std::shared_ptr<GameScreenViewModel>& viewModel) {
         auto open = GameScreen::OpenAsync(*ui.service, viewModel);
@@ -95,8 +100,8 @@ protected:
         return ids;
     }
     // The open markers by plane id.
-    std::map<int, AirplaneWidgetViewLayout*> Markers(const Reference& screen,
-                                                     const std::shared_ptr<GameScreenViewModel>& viewModel) const {
+    std::map<int, AirplaneWidgetViewLayout*> Markers(
+        const Reference& screen, const std::shared_ptr<GameScreenViewModel>& viewModel) const {
         std::map<int, AirplaneWidgetViewLayout*> markers;
         for (const auto& child : screen->Widget()->Children()) {
             if (child->State() != State::Shown) {
@@ -130,8 +135,10 @@ protected:
     } debugOptions;
     Testing::RaceStateScope race{{}};
     Testing::ContentUIService ui{std::make_shared<Testing::RecordingViewModelFactory>()};
-    std::shared_ptr<Testing::RecordingAnalyticsService> analytics = std::make_shared<Testing::RecordingAnalyticsService>();
-    std::shared_ptr<AnalyticsTesting::FakeLevelService> level = std::make_shared<AnalyticsTesting::FakeLevelService>();
+    std::shared_ptr<Testing::RecordingAnalyticsService> analytics =
+        std::make_shared<Testing::RecordingAnalyticsService>();
+    std::shared_ptr<AnalyticsTesting::FakeLevelService> level =
+        std::make_shared<AnalyticsTesting::FakeLevelService>();
     std::vector<std::string> commands;
 };
 
@@ -151,14 +158,16 @@ TEST_F(GameScreenTest, TheHudShowsThePlayersPlaceSpeedGaugeProgressAndTheLevel) 
     EXPECT_NEAR(speed, Movement(user).CurrentTravelSpeed(), 1.0f);
     EXPECT_NEAR(progress, Movement(user).CurrentTrackProgressNormalized(), 1e-3);
     EXPECT_EQ(layout.LevelNameLabel->text(), "LEVEL 7");
-    EXPECT_EQ(layout.PlaceLabel->text(), "#" + std::to_string(race.Match->FindUserPlayerParticipantInfo()->Place));
+    EXPECT_EQ(layout.PlaceLabel->text(),
+              "#" + std::to_string(race.Match->FindUserPlayerParticipantInfo()->Place));
     EXPECT_EQ(layout.SpeedLabel->text(), std::to_string(static_cast<int>(std::ceil(speed))));
     EXPECT_NEAR(viewModel->MaxUserSpeed(), Movement(user).CurrentMaxSpeed(), 1e-3f);
     EXPECT_NEAR(layout.AccelerationFillRenderer->GetMaterial()->GetFloat("_FillAmount"),
                 speed / viewModel->MaxUserSpeed(), 1e-5f);
     EXPECT_GT(progress, 0.0f);
-    EXPECT_FLOAT_EQ(layout.LevelProgressFillImage->sceneObject().GetComponent<Engine::RectTransform>()->anchorMax().x,
-                    progress);
+    EXPECT_FLOAT_EQ(
+        layout.LevelProgressFillImage->sceneObject().GetComponent<Engine::RectTransform>()->anchorMax().x,
+        progress);
     EXPECT_EQ(layout.LevelProgressLabel->text(),
               std::to_string(static_cast<int>(std::ceil(progress * 100.0f))) + "%");
     EXPECT_EQ(viewModel->DragComponent(), layout.DragComponent.Get());
@@ -369,10 +378,12 @@ TEST(GameScreenLabelsTest, LabelsRoundUpAndTheGaugeNeedsAMaximumSpeed) {
 
         auto& layout = LayoutOf(screen);
         EXPECT_EQ(layout.SpeedLabel->text(), c.speedText) << c.speed;
-        EXPECT_FLOAT_EQ(layout.AccelerationFillRenderer->GetMaterial()->GetFloat("_FillAmount"), c.fill) << c.speed;
+        EXPECT_FLOAT_EQ(layout.AccelerationFillRenderer->GetMaterial()->GetFloat("_FillAmount"), c.fill)
+            << c.speed;
         EXPECT_EQ(layout.LevelProgressLabel->text(), c.progressText) << c.progress;
-        EXPECT_FLOAT_EQ(layout.LevelProgressFillImage->sceneObject().GetComponent<Engine::RectTransform>()->anchorMax().x,
-                        c.progress);
+        EXPECT_FLOAT_EQ(
+            layout.LevelProgressFillImage->sceneObject().GetComponent<Engine::RectTransform>()->anchorMax().x,
+            c.progress);
         EXPECT_EQ(layout.PlaceLabel->text(), c.placeText);
         EXPECT_EQ(layout.LevelNameLabel->text(), "LEVEL 1");
     }
