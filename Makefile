@@ -1,10 +1,11 @@
 # The two commands: `make run` plays the game headless, `make test` runs every test.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 ARGS ?= --frames 600
 
-.PHONY: deps configure build run test sanitize bench window clean
+.PHONY: deps configure build run test sanitize fuzz bench window clean
 
 deps:
 	./scripts/install-deps.sh
@@ -31,8 +32,15 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets, built with clang 16's libFuzzer (installed only here); run them with
+# scripts/fuzz.sh TARGET [SECONDS].
+fuzz:
+	./scripts/install-deps.sh --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZELVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-16 -DZELVANE_WINDOW=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
+
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

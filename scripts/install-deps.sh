@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # Safe to run again; uses sudo when not root.
+#   --fuzz  also installs clang 16, its libFuzzer and sanitizer runtimes, which only `make fuzz` needs.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,12 @@ packages=(
   libglm-dev libbullet-dev nlohmann-json3-dev libfmt-dev libzip-dev
   libstb-dev fonts-dejavu-core libsdl2-dev
 )
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=(clang-16 libfuzzer-16-dev libclang-rt-16-dev) ;;
+    *) echo "install-deps: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

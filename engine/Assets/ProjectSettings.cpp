@@ -1,5 +1,7 @@
 #include "engine/Assets/ProjectSettings.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <set>
 
@@ -42,8 +44,9 @@ ProjectSettings ProjectSettings::Load(const std::string& contentFolder) {
                                                               std::to_string(pair.y) + "]");
         }
     }
-    if (!(settings.fixedDeltaTime > 0.0f)) {
-        fail("fixedDeltaTime", "expected a positive number of seconds");
+    if (!(settings.fixedDeltaTime >= kMinFixedDeltaTime && settings.fixedDeltaTime <= kMaxFixedDeltaTime)) {
+        fail("fixedDeltaTime", fmt::format("expected a fixed step of {} to {} seconds, found {}",
+                                           kMinFixedDeltaTime, kMaxFixedDeltaTime, settings.fixedDeltaTime));
     }
     if (settings.maxLevel < 1) {
         fail("maxLevel", "expected at least 1");

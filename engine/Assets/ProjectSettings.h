@@ -22,6 +22,10 @@ struct ProjectSettings {
     };
 
     static constexpr const char* kFileName = "project.json";
+    // The fixed steps the file may ask for (seconds): finer ones stall the game, coarser ones
+    // let planes pass through each other.
+    static constexpr float kMinFixedDeltaTime = 0.001f;
+    static constexpr float kMaxFixedDeltaTime = 0.1f;
 
     std::vector<Layer> layers;
     // Unordered pairs of layer indexes: [6, 6] lets movement bodies hit walls.

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
@@ -13,12 +15,11 @@
 #include "engine/ConfigTables/ConfigValueField.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Motion/AnimationCurve.h"
+#include "engine/Serialization/JsonText.h"
 
 namespace Engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 class PlainRowFactory final : public IConfigRowFactory {
 public:
@@ -45,15 +46,16 @@ struct Where {
     std::string row;
 
     [[noreturn]] void Fail(std::string_view problem) const {
+        // Names come from the file: quoted short.
         std::string place = fmt::format("Config database '{}'", file);
         if (!table.empty()) {
-            place += fmt::format(", table '{}'", table);
+            place += fmt::format(", table '{}'", JsonText::Shorten(table));
         }
         if (!row.empty()) {
-            place += fmt::format(", row '{}'", row);
+            place += fmt::format(", row '{}'", JsonText::Shorten(row));
         }
         if (!field.empty()) {
-            place += fmt::format(", field '{}'", field);
+            place += fmt::format(", field '{}'", JsonText::Shorten(field));
         }
         throw ConfigTableException(fmt::format("{}: {}", place, problem));
     }
@@ -81,7 +83,7 @@ ConfigId IdOf(const Json& text, const Where& where) {
     }
     const auto id = ConfigId::Parse(text.get_ref<const std::string&>());
     if (!id) {
-        where.Fail(fmt::format("'{}' is not an id of 32 hexadecimal digits", text.get<std::string>()));
+        where.Fail(fmt::format("{} is not an id of 32 hexadecimal digits", JsonText::Excerpt(text)));
     }
     return *id;
 }
@@ -90,7 +92,11 @@ float FloatOf(const Json& value, const Where& where) {
     if (!value.is_number()) {
         where.Fail("expected a number");
     }
-    return value.get<float>();
+    const double wide = value.get<double>();
+    if (!(std::abs(wide) <= std::numeric_limits<float>::max())) {
+        where.Fail(fmt::format("expected a number in the float range, found {}", JsonText::Excerpt(value)));
+    }
+    return static_cast<float>(wide);
 }
 
 Vector2 Vector2Of(const Json& value, const Where& where) {
@@ -357,8 +363,7 @@ void ResolveRelations(FileTable& fileTable, const std::unordered_map<std::string
             }
             const ConfigRow* target = related.GetRow(value.get_ref<const std::string&>());
             if (target == nullptr) {
-                where.Fail(
-                    fmt::format("table '{}' has no row '{}'", related.Name(), value.get<std::string>()));
+                where.Fail(fmt::format("table '{}' has no row {}", related.Name(), JsonText::Excerpt(value)));
             }
             relation.Append(target);
         }
@@ -372,9 +377,9 @@ std::unique_ptr<ConfigDatabase> ConfigDatabase::Parse(std::string_view text, std
     Where where{fileName, {}, {}, {}};
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        where.Fail(fmt::format("not valid JSON: {}", error.what()));
+        root = JsonText::Parse(text, std::string(fileName));
+    } catch (const SerializationException& error) {
+        where.Fail(error.problem());
     }
     if (!root.is_object()) {
         where.Fail("the root must be an object with \"tables\"");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Core/Exception.h"
 #include "engine/Serialization/JsonReader.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Serialization/SerializationException.h"
 
 namespace Engine {
@@ -145,17 +145,7 @@ AnimationClip AnimationClip::FromJson(const Json& json, const std::string& file)
 }
 
 AnimationClip AnimationClip::LoadFile(const std::string& filePath) {
-    std::ifstream stream(filePath);
-    if (!stream) {
-        throw SerializationException(filePath, "", "cannot read the animation clip file");
-    }
-    Json json;
-    try {
-        json = Json::parse(stream);
-    } catch (const nlohmann::json::exception& error) {
-        throw SerializationException(filePath, "", std::string("not valid JSON: ") + error.what());
-    }
-    return FromJson(json, filePath);
+    return FromJson(JsonText::ReadFile(filePath), filePath);
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& contentPath) {

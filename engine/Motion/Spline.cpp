@@ -1,6 +1,9 @@
 #include "engine/Motion/Spline.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/Scene/Transform.h"
@@ -102,6 +105,17 @@ void Spline::Visit(FieldVisitor& visitor) {
     visitor("points", _points);
     visitor("closed", _closed);
     visitor("samplesPerSegment", _samplesPerSegment);
+    if (_points.size() < 2) {
+        // One point or none has no length: a race along it would end at once.
+        visitor.Refuse("points",
+                       "a spline needs at least two points, found " + std::to_string(_points.size()));
+    }
+    for (std::size_t i = 0; i < _points.size(); ++i) {
+        if (!(_points[i].size > 0.0f)) {
+            const std::string field = "points[" + std::to_string(i) + "].size";
+            visitor.Refuse(field.c_str(), fmt::format("expected a size above 0, found {}", _points[i].size));
+        }
+    }
     _samplesPerSegment = std::max(1, _samplesPerSegment);
     _dirty = true;
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/Scene/Component.h"
+#include "engine/Serialization/JsonText.h"
 
 namespace Engine {
 namespace {
@@ -38,8 +39,9 @@ std::string ResolveLocked(Registry& registry, const std::string& name, std::stri
         return found;
     }
     if (problem != nullptr) {
-        *problem = matches == 0 ? "unknown component type '" + name + "'"
-                                : "ambiguous component type '" + name + "' (use the full dotted name)";
+        *problem = matches == 0 ? "unknown component type '" + JsonText::Shorten(name) + "'"
+                                : "ambiguous component type '" + JsonText::Shorten(name) +
+                                      "' (use the full dotted name)";
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,6 +94,14 @@ public:
     virtual void Reference(const char* name, RefField& field) = 0;
     virtual void Asset(const char* name, AssetReference& field) = 0;
 
+    // A value the visited field cannot take (an integer outside its type, a spline of one
+    // point): a reader refuses the file, naming the field; visitors that copy or print
+    // values already held ignore it.
+    virtual void Refuse(const char* name, const std::string& problem) {
+        static_cast<void>(name);
+        static_cast<void>(problem);
+    }
+
     // A nested struct: when BeginStruct returns true the struct's own Visit runs and
     // EndStruct follows; false skips it (a reader with no value for it keeps the default).
     virtual bool BeginStruct(const char* name) = 0;
@@ -144,10 +153,20 @@ private:
         } else if constexpr (std::is_enum_v<T>) {
             auto number = static_cast<std::int64_t>(field);
             EnumField(name, number, {});
+            if (!Fits<std::underlying_type_t<T>>(number)) {
+                Refuse(name, "the number " + std::to_string(number) + " is outside the enumeration's range");
+                return;
+            }
             field = static_cast<T>(number);
         } else if constexpr (std::is_integral_v<T>) {
             auto number = static_cast<std::int64_t>(field);
             Field(name, number);
+            if (!Fits<T>(number)) {
+                Refuse(name, "expected an integer between " + std::to_string(std::numeric_limits<T>::min()) +
+                                 " and " + std::to_string(std::numeric_limits<T>::max()) + ", found " +
+                                 std::to_string(number));
+                return;
+            }
             field = static_cast<T>(number);
         } else if constexpr (IsRef<T>::value) {
             TypedRefField typed(field);
@@ -187,6 +206,18 @@ private:
             }
         } else {
             static_assert(sizeof(T) == 0, "FieldVisitor: unsupported field type");
+        }
+    }
+
+    // Whether an integral type holds the number (types of up to 64 bits).
+    template <class T>
+    static bool Fits(std::int64_t number) {
+        if constexpr (std::is_signed_v<T>) {
+            return number >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                   number <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+        } else {
+            return number >= 0 && static_cast<std::uint64_t>(number) <=
+                                      static_cast<std::uint64_t>(std::numeric_limits<T>::max());
         }
     }
 

@@ -16,6 +16,7 @@
 #include "engine/Math/Vector4.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Serialization/SerializationException.h"
 
 namespace Engine {
@@ -33,11 +34,7 @@ std::string Describe(const Json& value) {
         case Json::value_t::number_float:
             return "the number " + value.dump();
         case Json::value_t::string: {
-            auto text = value.dump();
-            if (text.size() > 40) {
-                text = text.substr(0, 37) + "...\"";
-            }
-            return "the string " + text;
+            return "the string " + JsonText::Excerpt(value);
         }
         case Json::value_t::array:
             return "an array of " + std::to_string(value.size()) + " elements";
@@ -96,7 +93,8 @@ void JsonReader::ReportUnknownKeys(const Frame& frame) const {
     }
     for (const auto& [key, value] : frame.node->items()) {
         if (!frame.seen.contains(key)) {
-            Console::Warning(_file + ": " + JoinPath(frame.path, key) + ": unknown field (ignored)");
+            Console::Warning(_file + ": " + JoinPath(frame.path, JsonText::Shorten(key)) +
+                             ": unknown field (ignored)");
         }
     }
 }
@@ -137,6 +135,10 @@ std::vector<double> JsonReader::Numbers(const Found& found, std::size_t minCount
     for (const auto& element : value) {
         if (!element.is_number()) {
             Expected(found, what);
+        }
+        // Every consumer stores floats: 1e300 would become infinity.
+        if (std::abs(element.get<double>()) > std::numeric_limits<float>::max()) {
+            Fail(found.path, "expected " + what + " in the float range, found " + JsonText::Excerpt(element));
         }
         numbers.push_back(element.get<double>());
     }
@@ -392,6 +394,11 @@ void JsonReader::EnumField(const char* name, std::int64_t& value, std::span<cons
     Expected(found, "one of " + choices);
 }
 
+void JsonReader::Refuse(const char* name, const std::string& problem) {
+    const Frame& frame = _frames.back();
+    Fail(name == nullptr ? frame.path : JoinPath(frame.path, name), problem);
+}
+
 void JsonReader::Reference(const char* name, RefField& field) {
     auto found = Lookup(name);
     if (found.value == nullptr) {
@@ -414,21 +421,25 @@ void JsonReader::Reference(const char* name, RefField& field) {
     }
     const auto id = refIt->get<std::string>();
     if (_resolver == nullptr) {
-        Fail(found.path, "references to scene objects are not allowed here (\"" + id + "\")");
+        Fail(found.path,
+             "references to scene objects are not allowed here (\"" + JsonText::Shorten(id) + "\")");
     }
     std::shared_ptr<Object> target = _resolver->Find(id);
     if (!target) {
-        Fail(found.path, "dangling reference: no object or component has the id '" + id + "'");
+        Fail(found.path,
+             "dangling reference: no object or component has the id '" + JsonText::Shorten(id) + "'");
     }
     auto* object = dynamic_cast<SceneObject*>(target.get());
     if (componentIt != node.end()) {
         const auto typeName = componentIt->get<std::string>();
         if (object == nullptr) {
-            Fail(found.path, "'" + id + "' is a component; \"component\" needs the id of a scene object");
+            Fail(found.path, "'" + JsonText::Shorten(id) +
+                                 "' is a component; \"component\" needs the id of a scene object");
         }
         auto component = FindComponentByType(*object, typeName);
         if (!component) {
-            Fail(found.path, "the object '" + id + "' has no component '" + typeName + "'");
+            Fail(found.path, "the object '" + JsonText::Shorten(id) + "' has no component '" +
+                                 JsonText::Shorten(typeName) + "'");
         }
         target = component;
     }
@@ -443,10 +454,11 @@ void JsonReader::Reference(const char* name, RefField& field) {
                 return;
             }
         }
-        Fail(found.path, "the object '" + id + "' has no component of type " + field.TargetTypeName());
+        Fail(found.path,
+             "the object '" + JsonText::Shorten(id) + "' has no component of type " + field.TargetTypeName());
     }
-    Fail(found.path,
-         "'" + id + "' is a " + RuntimeTypeName(*target) + ", expected " + field.TargetTypeName());
+    Fail(found.path, "'" + JsonText::Shorten(id) + "' is a " + RuntimeTypeName(*target) + ", expected " +
+                         field.TargetTypeName());
 }
 
 void JsonReader::Asset(const char* name, AssetReference& field) {

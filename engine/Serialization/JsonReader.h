@@ -57,6 +57,7 @@ public:
     void EnumField(const char* name, std::int64_t& value, std::span<const EnumName> names) override;
     void Reference(const char* name, RefField& field) override;
     void Asset(const char* name, AssetReference& field) override;
+    void Refuse(const char* name, const std::string& problem) override;
     bool BeginStruct(const char* name) override;
     void EndStruct() override;
     bool BeginArray(const char* name, std::size_t& size, bool fixedSize) override;

@@ -1,5 +1,6 @@
 #include "engine/Serialization/SceneFile.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -13,10 +14,9 @@
 #include "engine/Scene/Transform.h"
 #include "engine/Serialization/ComponentRegistry.h"
 #include "engine/Serialization/JsonReader.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Serialization/ReferenceResolver.h"
 #include "engine/Serialization/SerializationException.h"
-#include "engine/Storage/File.h"
-#include "engine/Storage/IOException.h"
 
 namespace Engine {
 namespace {
@@ -69,7 +69,10 @@ public:
 
     // Pass 1: the object, its components and its children, without fields.
     std::shared_ptr<SceneObject> Create(const Json& node, const std::string& path, Transform* parent,
-                                        bool deactivateFirst) {
+                                        bool deactivateFirst, std::size_t depth = 1) {
+        if (depth > kMaxObjectDepth) {
+            Fail(path, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        }
         if (!node.is_object()) {
             Fail(path, "expected an object, found " + Shape(node));
         }
@@ -92,10 +95,12 @@ public:
         }
         if (auto it = node.find("layer"); it != node.end()) {
             auto layerPath = Join(path, "layer");
-            if (!it->is_number_integer() || !LayerMask::IsValidLayer(it->get<int>())) {
-                Fail(layerPath, "expected a layer number 0..31, found " + it->dump());
+            // Range-checked as a 64-bit number: 4294967296 must not wrap to layer 0.
+            const std::int64_t layer = it->is_number_integer() ? it->get<std::int64_t>() : -1;
+            if (layer < 0 || layer > 31 || !LayerMask::IsValidLayer(static_cast<int>(layer))) {
+                Fail(layerPath, "expected a layer number 0..31, found " + JsonText::Excerpt(*it));
             }
-            object->SetLayer(it->get<int>());
+            object->SetLayer(static_cast<int>(layer));
         }
         if (auto it = node.find("tag"); it != node.end()) {
             object->SetTag(Expect<std::string>(*it, Join(path, "tag"), "a string"));
@@ -123,7 +128,7 @@ public:
                 Fail(listPath, "expected an array of objects, found " + Shape(*it));
             }
             for (std::size_t i = 0; i < it->size(); ++i) {
-                Create((*it)[i], Index(listPath, i), &object->transform(), false);
+                Create((*it)[i], Index(listPath, i), &object->transform(), false, depth + 1);
             }
         }
         if (auto it = node.find("active"); it != node.end()) {
@@ -171,7 +176,7 @@ private:
             ok = value.is_boolean();
         }
         if (!ok) {
-            Fail(path, "expected " + what + ", found " + value.dump());
+            Fail(path, "expected " + what + ", found " + JsonText::Excerpt(value));
         }
         return value.get<T>();
     }
@@ -184,7 +189,8 @@ private:
                 isKnown = isKnown || key == name;
             }
             if (!isKnown) {
-                Console::Warning(_file + ": " + Join(path, key) + ": unknown member (ignored)");
+                Console::Warning(_file + ": " + Join(path, JsonText::Shorten(key)) +
+                                 ": unknown member (ignored)");
             }
         }
     }
@@ -195,7 +201,8 @@ private:
         }
         auto [it, added] = _ids.emplace(id, IdEntry{std::move(object), path});
         if (!added) {
-            Fail(path, "duplicate id '" + id + "' (first given at " + it->second.path + ")");
+            Fail(path,
+                 "duplicate id '" + JsonText::Shorten(id) + "' (first given at " + it->second.path + ")");
         }
     }
 
@@ -233,6 +240,10 @@ private:
         }
     }
 
+    // Each object level takes two levels of JSON (the object, its "children" array), so no
+    // parsed file reaches this; a document built in memory may.
+    static constexpr std::size_t kMaxObjectDepth = JsonText::kMaxDepth / 2;
+
     std::string _file;
     std::unordered_map<std::string, IdEntry> _ids;
     std::vector<PendingFields> _pending;
@@ -243,22 +254,7 @@ private:
 }  // namespace
 
 Json SceneFile::Read(const std::string& path) {
-    std::string text;
-    try {
-        text = File::ReadAllText(path);
-    } catch (const IOException& error) {
-        throw SerializationException(path, "", error.what());
-    }
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        std::string message = error.what();
-        // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
-        if (auto end = message.find("] "); message.starts_with("[json.") && end != std::string::npos) {
-            message = message.substr(end + 2);
-        }
-        throw SerializationException(path, "", "invalid JSON: " + message);
-    }
+    return JsonText::ReadFile(path);
 }
 
 void SceneFile::BuildScene(const Json& document, const std::string& file) {
@@ -268,7 +264,7 @@ void SceneFile::BuildScene(const Json& document, const std::string& file) {
     }
     for (const auto& [key, value] : document.items()) {
         if (key != "objects") {
-            Console::Warning(file + ": " + key + ": unknown member (ignored)");
+            Console::Warning(file + ": " + JsonText::Shorten(key) + ": unknown member (ignored)");
         }
     }
     const Json& objects = document["objects"];

@@ -13,10 +13,15 @@ namespace Engine {
 class SerializationException : public Exception {
 public:
     SerializationException(std::string file, std::string path, const std::string& problem)
-        : Exception(Compose(file, path, problem)), _file(std::move(file)), _path(std::move(path)) {}
+        : Exception(Compose(file, path, problem)),
+          _file(std::move(file)),
+          _path(std::move(path)),
+          _problem(problem) {}
 
     const std::string& file() const noexcept { return _file; }
     const std::string& path() const noexcept { return _path; }
+    // What is wrong, without the file and the path.
+    const std::string& problem() const noexcept { return _problem; }
 
 private:
     static std::string Compose(const std::string& file, const std::string& path, const std::string& problem) {
@@ -29,6 +34,7 @@ private:
 
     std::string _file;
     std::string _path;
+    std::string _problem;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/Storage/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Storage/IOException.h"
 
@@ -55,6 +57,13 @@ private:
     int _fd = -1;
     bool _released = false;
 };
+
+// Hidden, beside the target, named after it (and then the process). Long names are cut so the
+// temporary name stays within the file system's limit whenever the target's does.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    constexpr std::size_t kMaxStem = 200;
+    return "." + target.filename().string().substr(0, kMaxStem) + ".";
+}
 
 // Makes the rename itself durable; failure here does not undo a completed replace.
 void SyncFolderOf(const std::string& path) {
@@ -103,13 +112,34 @@ void File::Move(const std::string& from, const std::string& to) {
 }
 
 std::string File::TemporaryPathFor(const std::string& path) {
-    // Hidden, beside the target, named after it and the process. Long names are cut so the
-    // temporary name stays within the file system's limit whenever the target's does.
-    constexpr std::size_t kMaxStem = 200;
     auto target = std::filesystem::path(path);
-    auto stem = target.filename().string().substr(0, kMaxStem);
-    auto name = "." + stem + "." + std::to_string(::getpid()) + ".tmp";
+    auto name = TemporaryPrefix(target) + std::to_string(::getpid()) + ".tmp";
     return (target.parent_path() / name).string();
+}
+
+void File::RemoveStaleTemporaries(const std::string& path) {
+    const auto target = std::filesystem::path(path);
+    const std::string prefix = TemporaryPrefix(target);
+    constexpr std::string_view kSuffix = ".tmp";
+    std::error_code error;
+    auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(kSuffix) ||
+            name.size() <= prefix.size() + kSuffix.size()) {
+            continue;
+        }
+        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const auto pid = static_cast<pid_t>(std::stol(digits));
+        const bool running = pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (!running && it->is_regular_file(error)) {
+            ::unlink(it->path().c_str());
+        }
+    }
 }
 
 void File::WriteAllTextAtomic(const std::string& path, const std::string& text) {

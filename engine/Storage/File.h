@@ -23,6 +23,10 @@ public:
     static void WriteAllTextAtomic(const std::string& path, const std::string& text);
     // The temporary file WriteAllTextAtomic writes first: hidden, in the target's folder.
     static std::string TemporaryPathFor(const std::string& path);
+    // Removes the temporary files of `path` that writes of processes no longer running (or of
+    // this one, which has no write under way when it calls this) left behind; a running
+    // process's write is left alone. Failures are ignored: a leftover only takes space.
+    static void RemoveStaleTemporaries(const std::string& path);
 };
 
 }  // namespace Engine

@@ -2,17 +2,15 @@
 
 #include <filesystem>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "engine/Core/Console.h"
 #include "engine/Loop/Application.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Storage/File.h"
 #include "engine/Storage/IOException.h"
 
 namespace Engine {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 struct PrefsState {
     std::mutex mutex;
@@ -58,9 +56,11 @@ Json ReadFile(const std::string& path) {
         Console::Error(std::string("Prefs: ") + error.what() + "; starting with empty preferences");
         return Json::object();
     }
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        KeepAside(path, "malformed JSON");
+    Json parsed;
+    try {
+        parsed = JsonText::Parse(text, path);
+    } catch (const SerializationException& error) {
+        KeepAside(path, error.problem());
         return Json::object();
     }
     if (!parsed.is_object()) {

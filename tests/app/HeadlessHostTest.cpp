@@ -95,10 +95,19 @@ TEST_F(HeadlessHostTest, BadOptionsAndBrokenContentExitWithTwo) {
               std::string::npos)
         << err.str();
 
-    std::ofstream(content / "project.json") << R"({"fixedDeltaTime": -1})";
-    EXPECT_EQ(Run({"--content", content.string()}), 2);
-    EXPECT_NE(err.str().find("project.json: fixedDeltaTime: expected a positive number"), std::string::npos)
-        << err.str();
+    // Fixed steps outside a sane range, and a number beyond the double range.
+    const std::pair<const char*, const char*> projects[] = {
+        {R"({"fixedDeltaTime": -1})",
+         "project.json: fixedDeltaTime: expected a fixed step of 0.001 to 0.1 seconds, found -1"},
+        {R"({"fixedDeltaTime": 1e-9})", "found 1e-09"},
+        {R"({"fixedDeltaTime": 10})", "found 10"},
+        {R"({"fixedDeltaTime": 1e309})", "project.json: invalid JSON: number overflow parsing '1e309'"},
+    };
+    for (const auto& [text, message] : projects) {
+        std::ofstream(content / "project.json") << text;
+        EXPECT_EQ(Run({"--content", content.string()}), 2);
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(HeadlessHostTest, HelpPrintsTheOptions) {

@@ -367,7 +367,8 @@ Task<> KeyedAssetsService::PreloadGroupsAsync(std::vector<std::shared_ptr<IGroup
             Report(progress, 1.0f);
             throw AssetServiceLoadCanceledException(ServiceMessages::LoadCanceled(key));
         }
-        if (!succeeded) {
+        // A label asked for no attempt (RetryCount 0) is passed over: nothing failed.
+        if (!succeeded && option.RetryCount > 0) {
             throw AssetsServiceRetryException(
                 ServiceMessages::Of(": Group " + key + " was not downloaded (" + std::to_string(made) +
                                     (made == 1 ? " attempt" : " attempts") +

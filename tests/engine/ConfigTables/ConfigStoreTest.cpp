@@ -34,6 +34,35 @@ TEST_F(ConfigStoreTest, ARefusedLoadIsLoggedAndKeepsTheLoadedDatabase) {
     EXPECT_TRUE(unloaded) << "replacing the database unloads the old one";
 }
 
+TEST_F(ConfigStoreTest, OverflowingAndDeeplyNestedDatabasesAreRefusedNamingTheFile) {
+    const std::string good = ConfigFixture::Database().dump();
+    const std::string overflow = good.substr(0, good.size() - 1) + R"(,"x":1e309})";
+    EXPECT_FALSE(Engine::ConfigStore::LoadText(overflow, "overflow.json", ConfigFixture::Schemas()));
+    EXPECT_TRUE(
+        _console.Contains(Engine::LogType::Error,
+                          "Config database 'overflow.json': invalid JSON: number overflow parsing '1e309'"));
+
+    const std::string deep = std::string(80000, '[') + std::string(80000, ']');
+    EXPECT_FALSE(Engine::ConfigStore::LoadText(deep, "deep.json", ConfigFixture::Schemas()));
+    EXPECT_TRUE(
+        _console.Contains(Engine::LogType::Error, "Config database 'deep.json': arrays and objects nested"));
+
+    auto huge = ConfigFixture::Database();
+    bool replaced = false;
+    for (auto& table : huge["tables"]) {
+        for (const auto& field : table["fields"]) {
+            if (!replaced && field["kind"] == "float" && !table["rows"].empty()) {
+                table["rows"][0][field["name"].get<std::string>()] = 1e300;
+                replaced = true;
+            }
+        }
+    }
+    ASSERT_TRUE(replaced);
+    EXPECT_FALSE(Engine::ConfigStore::LoadText(huge.dump(), "huge.json", ConfigFixture::Schemas()));
+    EXPECT_TRUE(
+        _console.Contains(Engine::LogType::Error, "expected a number in the float range, found 1e+300"));
+}
+
 TEST_F(ConfigStoreTest, AMissingTableIsLoggedAndYieldsNone) {
     EXPECT_EQ(Engine::ConfigStore::FindTable(Engine::ConfigId(1, 1)), nullptr);
     EXPECT_TRUE(_console.Contains(Engine::LogType::Error, "00000000000000010000000000000001"));

@@ -85,6 +85,9 @@ TEST(AnimationClipTest, FilesAreReadOnceBelowTheContentFolderAndFailuresNameTheF
     const std::filesystem::path folder = engine.DataPath();
     std::ofstream(folder / "spin.json") << kSpin;
     std::ofstream(folder / "broken.json") << "{\"name\": ";
+    std::ofstream(folder / "deep.json")
+        << R"({"name": "Deep", "tracks": )" << std::string(60000, '[') << std::string(60000, ']') << "}";
+    std::ofstream(folder / "overflow.json") << R"({"name": "Big", "length": 1e309})";
 
     const std::string previous = ContentFolder::Current();
     ContentFolder::Set(folder.string());
@@ -96,13 +99,20 @@ TEST(AnimationClipTest, FilesAreReadOnceBelowTheContentFolderAndFailuresNameTheF
     EXPECT_EQ(first, again);
     EXPECT_EQ(first->name(), "Spin");
 
-    for (const char* name : {"missing.json", "broken.json"}) {
+    const std::pair<const char*, const char*> failures[] = {
+        {"missing.json", "Cannot read"},
+        {"broken.json", "invalid JSON"},
+        {"deep.json", "nested deeper than 256 levels"},
+        {"overflow.json", "number overflow parsing '1e309'"},
+    };
+    for (const auto& [name, problem] : failures) {
         const std::string path = (folder / name).string();
         try {
             AnimationClip::LoadFile(path);
             ADD_FAILURE() << "loaded " << name;
         } catch (const SerializationException& error) {
             EXPECT_EQ(error.file(), path);
+            EXPECT_NE(std::string(error.what()).find(problem), std::string::npos) << error.what();
         }
     }
 }

@@ -183,7 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"laps": [{"number": 1}, {"time": "x"}]})", "fields.laps[1].time", "a number"},
         BadCase{R"({"weights": [1, 2]})", "fields.weights", "an array of 3 elements"},
         BadCase{R"({"best": [1]})", "fields.best", "expected an object"},
-        BadCase{R"({"box": {"center": [0, 0, 0], "size": [1]}})", "fields.box.size", "3 numbers"}));
+        BadCase{R"({"box": {"center": [0, 0, 0], "size": [1]}})", "fields.box.size", "3 numbers"},
+        // Values the field's type cannot hold are refused, not wrapped or made infinite.
+        BadCase{R"({"small": 65536})", "fields.small",
+                "expected an integer between 0 and 65535, found 65536"},
+        BadCase{R"({"small": -1})", "fields.small", "between 0 and 65535"},
+        BadCase{R"({"mode": 4294967296})", "fields.mode", "outside the enumeration's range"},
+        BadCase{R"({"offset": [0, 1e39, 0]})", "fields.offset", "in the float range, found 1e+39"},
+        BadCase{R"({"tint": [1, 1, -1e300]})", "fields.tint", "in the float range"},
+        BadCase{R"({"_speed": 1e300})", "fields._speed", "in the float range"},
+        BadCase{R"({"label": 7, "x": 0})", "fields.label", "expected a string"}));
 
 TEST(JsonReaderTest, ReferencesNeedAResolver) {
     struct WithRef {

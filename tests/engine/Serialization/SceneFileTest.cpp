@@ -178,12 +178,68 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"objects": [{"transform": {"position": [1, 2]}}]})",
                  "objects[0].transform.position: expected an array of 3 numbers [x, y, z], found an array of "
                  "2 elements"},
+        BadScene{R"({"objects": [{"layer": 4294967296}]})",
+                 "objects[0].layer: expected a layer number 0..31, found 4294967296"},
+        BadScene{
+            R"({"objects": [{"transform": {"position": [1e300, 0, 0]}}]})",
+            "objects[0].transform.position: expected an array of 3 numbers [x, y, z] in the float range, "
+            "found 1e+300"},
+        BadScene{R"({"objects": [{"name": "a"}], "x": 1e309})",
+                 "invalid JSON: number overflow parsing '1e309'"},
+        BadScene{
+            R"({"objects": [{"components": [{"type": "Engine.Spline", "fields": {"points": [{"position": [0, 0, 0]}]}}]}]})",
+            "objects[0].components[0].fields.points: a spline needs at least two points, found 1"},
+        BadScene{
+            R"({"objects": [{"components": [{"type": "Engine.Spline", "fields": {"points": [{"size": 2}, {"position": [0, 0, 9], "size": -1}]}}]}]})",
+            "objects[0].components[0].fields.points[1].size: expected a size above 0, found -1"},
         BadScene{R"({"objects": {}})", "objects: expected an array of objects, found an object"},
         BadScene{R"([])", "expected a scene {\"objects\": [...]}, found an array"}));
 
 TEST_F(SceneFileTest, SyntaxErrorsGiveTheFileAndThePlace) {
     const std::string message = LoadError("{\"objects\": [\n  {\"name\": \"A\",}\n]}");
     EXPECT_NE(message.find("Broken.json: invalid JSON: parse error at line 2"), std::string::npos) << message;
+}
+
+// Damaged or hostile files: nothing recurses without bound and no message quotes a whole value.
+TEST_F(SceneFileTest, DeepNestingIsRefusedBeforeAnythingRecurses) {
+    const std::string deepValue = std::string(80000, '[') + std::string(80000, ']');
+    EXPECT_EQ(LoadError(R"({"objects": [{"name": )" + deepValue + "}]}"),
+              (content / "scenes" / "Broken.json").string() +
+                  ": arrays and objects nested deeper than 256 levels (line 1)");
+
+    std::string children = "{}";
+    for (int i = 0; i < 10300; ++i) {
+        children = R"({"name": "c", "children": [)" + children + "]}";
+    }
+    EXPECT_NE(LoadError(R"({"objects": [)" + children + "]}").find("nested deeper than 256 levels"),
+              std::string::npos);
+
+    // A document built in memory is held to the same bound by the builder itself.
+    Json document = Json::object();
+    for (int i = 0; i < 200; ++i) {
+        document = Json{{"children", Json::array({std::move(document)})}};
+    }
+    try {
+        Engine::SceneFile::BuildPrefab(document, "memory.json");
+        FAIL();
+    } catch (const Engine::SerializationException& error) {
+        EXPECT_NE(std::string(error.what()).find("objects nested deeper than 128 levels"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(SceneFileTest, ErrorsQuoteAShortExcerptOfAValue) {
+    std::string longName = "[1";
+    for (int i = 0; i < 2000; ++i) {
+        longName += ",1";
+    }
+    const std::string message = LoadError(R"({"objects": [{"name": )" + longName + "]}]}");
+    EXPECT_NE(message.find("objects[0].name: expected a string, found [1,1,1"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 200u) << message;
+    // The JSON library's own message quotes the token it read.
+    const std::string overflow = LoadError(R"({"objects": [{"name": )" + std::string(5000, '1') + "}]}");
+    EXPECT_NE(overflow.find("invalid JSON: number overflow parsing '111"), std::string::npos) << overflow;
+    EXPECT_LT(overflow.size(), 200u) << overflow;
 }
 
 TEST_F(SceneFileTest, AMissingSceneNamesItsFile) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +76,27 @@ TEST_F(FileTest, AFailedRenameRemovesTheTemporaryFile) {
     EXPECT_THROW(File::WriteAllTextAtomic(path, "text"), Engine::IOException);
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_EQ(Listing(), std::vector<std::string>{"taken"});
+}
+
+TEST_F(FileTest, StaleTemporariesOfAFileAreRemovedAndOthersLeftAlone) {
+    // A process that has ended, as a write killed half way leaves its temporary behind.
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    for (const std::string& name :
+         {".state.json." + dead + ".tmp", ".state.json." + std::to_string(::getpid()) + ".tmp",
+          std::string(".state.json.1.tmp"), std::string(".state.json.x1.tmp"), ".other.json." + dead + ".tmp",
+          std::string("state.json")}) {
+        std::ofstream(PathOf(name)) << "x";
+    }
+    File::RemoveStaleTemporaries(PathOf("state.json"));
+    // pid 1 runs; the others are not this file's temporaries.
+    EXPECT_EQ(Listing(), (std::vector<std::string>{".other.json." + dead + ".tmp", ".state.json.1.tmp",
+                                                   ".state.json.x1.tmp", "state.json"}));
 }
 
 TEST_F(FileTest, ReadExistsMoveAndDelete) {

@@ -76,7 +76,9 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllReachTheFileOnSave) {
 }
 
 TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndLogged) {
-    for (const char* text : {"{\"volume\": 0.5", "[1, 2]"}) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text :
+         {std::string("{\"volume\": 0.5"), std::string("[1, 2]"), deep, std::string("{\"volume\": 1e309}")}) {
         std::ofstream(PrefsFile()) << text;
         Reload();
         engine.Console().Clear();
@@ -85,6 +87,8 @@ TEST_F(PrefsTest, ACorruptFileIsKeptAsideAndLogged) {
     }
     EXPECT_EQ(Engine::File::ReadAllText(PrefsFile() + ".corrupt"), "{\"volume\": 0.5");
     EXPECT_EQ(Engine::File::ReadAllText(PrefsFile() + ".corrupt-2"), "[1, 2]");
+    EXPECT_EQ(Engine::File::ReadAllText(PrefsFile() + ".corrupt-3"), deep);
+    EXPECT_EQ(Engine::File::ReadAllText(PrefsFile() + ".corrupt-4"), "{\"volume\": 1e309}");
     EXPECT_FALSE(Engine::File::Exists(PrefsFile()));
 
     Prefs::SetInt("fresh", 1);

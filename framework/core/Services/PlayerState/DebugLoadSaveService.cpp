@@ -8,6 +8,7 @@
 #include "engine/Loop/Application.h"
 #include "engine/Serialization/ComponentRegistry.h"
 #include "engine/Serialization/FieldVisitor.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Storage/File.h"
 #include "foundation/Base/Runtime/Misc/Log.h"
 
@@ -28,7 +29,7 @@ void DebugLoadSaveService::LoadJsonFile() {
 
 void DebugLoadSaveService::SaveJsonFile() {
     try {
-        auto parsed = nlohmann::ordered_json::parse(_saveData);
+        auto parsed = Engine::JsonText::Parse(_saveData, FilePath());
         if (!parsed.is_object()) {
             throw Engine::ArgumentException("The player state must be a JSON object.");
         }

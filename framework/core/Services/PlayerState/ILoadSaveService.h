@@ -28,7 +28,7 @@ public:
         std::any (*fromJsonText)(const std::string& text);
     };
     // How the store writes a value of the caller's type as JSON.
-    using ToJsonFunction = nlohmann::json (*)(const std::any& value);
+    using ToJsonFunction = nlohmann::ordered_json (*)(const std::any& value);
 
     // False (and TData's default value) when the key is absent. A value loaded from the file
     // as a JSON object is converted to TData: a conversion failure is logged and rethrown.
@@ -79,10 +79,10 @@ private:
     }
     template <class TData>
     static std::any FromJsonText(const std::string& text) {
-        return std::any(StoredValueConverter<TData>::FromJson(nlohmann::json::parse(text)));
+        return std::any(StoredValueConverter<TData>::FromJson(nlohmann::ordered_json::parse(text)));
     }
     template <class TData>
-    static nlohmann::json ToJson(const std::any& value) {
+    static nlohmann::ordered_json ToJson(const std::any& value) {
         return StoredValueConverter<TData>::ToJson(std::any_cast<const TData&>(value));
     }
 };

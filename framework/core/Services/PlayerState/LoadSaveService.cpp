@@ -1,5 +1,6 @@
 #include "framework/core/Services/PlayerState/LoadSaveService.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/Core/Exception.h"
 #include "engine/Core/TypeName.h"
 #include "engine/Loop/Application.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Storage/File.h"
 #include "foundation/Base/Runtime/Misc/Log.h"
 #include "framework/core/Services/PlayerState/InvalidCastException.h"
@@ -27,8 +29,8 @@ using Base::LogCaller;
 constexpr const char* kJsonObjectTypeName = "JSON object";
 
 template <class T>
-nlohmann::json PlainToJson(const std::any& value) {
-    return nlohmann::json(std::any_cast<const T&>(value));
+nlohmann::ordered_json PlainToJson(const std::any& value) {
+    return nlohmann::ordered_json(std::any_cast<const T&>(value));
 }
 
 // A member of the saved object that is not a JSON object, as the plain value it reads back as:
@@ -67,8 +69,9 @@ void ReadPlainValue(const nlohmann::ordered_json& json, std::any& value,
             toJson = &PlainToJson<std::nullptr_t>;
             break;
         default:
-            // Arrays (and anything else) as the library's default JSON value.
-            value = nlohmann::json::parse(json.dump());
+            // Arrays (and anything else) as the library's default JSON value. The file's depth
+            // limit bounds the recursion of this conversion.
+            value = nlohmann::json(json);
             toJson = &PlainToJson<nlohmann::json>;
             break;
     }
@@ -92,6 +95,7 @@ LoadSaveService::LoadSaveService(std::shared_ptr<Base::IUpdateSender> updateSend
     if (!_updateSender) {
         throw Engine::ArgumentException("LoadSaveService needs an update sender");
     }
+    Engine::File::RemoveStaleTemporaries(_filePath);
     std::error_code ignored;
     if (!std::filesystem::exists(_filePath, ignored)) {
         SaveData();
@@ -100,7 +104,10 @@ LoadSaveService::LoadSaveService(std::shared_ptr<Base::IUpdateSender> updateSend
         LoadData();
     }
     _updateSubscription = _updateSender->OnUpdate().Add<&LoadSaveService::OnUpdate>(this);
-    _quittingHandle = Engine::Application::AddQuitting([this] { SaveIfNeeded(); });
+    _quittingHandle = Engine::Application::AddQuitting([this] {
+        SaveIfNeeded();
+        ReportUnsaved();
+    });
 }
 
 LoadSaveService::~LoadSaveService() {
@@ -117,6 +124,7 @@ void LoadSaveService::Dispose() {
     }
     _disposed = true;
     SaveIfNeeded();
+    ReportUnsaved();
     _updateSubscription.Dispose();
     Engine::Application::RemoveQuitting(_quittingHandle);
     _quittingHandle = 0;
@@ -140,7 +148,8 @@ bool LoadSaveService::TryGetCore(const std::string& key, const ReadRequest& requ
             Log::Error(
                 fmt::format("Can't deserialize to '{0}', object from key:'{1}', for file:'{2}', data:'{3}', "
                             "data type:'{4}, {5}'",
-                            request.typeName, key, _filePath, text, kJsonObjectTypeName, error.what()),
+                            request.typeName, key, _filePath, Engine::JsonText::Shorten(std::move(text)),
+                            kJsonObjectTypeName, error.what()),
                 LogCaller(std::source_location::current().file_name(), "TryGet"));
             throw;
         }
@@ -166,6 +175,8 @@ void LoadSaveService::SetCore(const std::string& key, std::any value, ToJsonFunc
     entry->jsonObject = nullptr;
     entry->value = std::move(value);
     entry->toJson = toJson;
+    entry->asRead = false;
+    MarkUnsaved(key);
     _needSave = true;
     if (_disposed) {
         // No frame update will come any more.
@@ -195,17 +206,12 @@ void LoadSaveService::SaveData() {
         }
         return;
     }
-    std::string text;
-    try {
-        text = Serialize();
-    } catch (...) {
-        // Serialising again gives the same failure: wait for the next change.
-        Log::Exception("", std::current_exception());
-        return;
-    }
+    std::vector<std::string> skipped;
+    const std::string text = Serialize(skipped);
     try {
         Engine::File::WriteAllTextAtomic(_filePath, text);
         _lastWriteFailed = false;
+        _unsaved = std::move(skipped);
     } catch (...) {
         // The file system may recover (space freed, folder back); try again next frame, and
         // log only the first failure of a run of them.
@@ -219,7 +225,8 @@ void LoadSaveService::SaveData() {
 
 void LoadSaveService::LoadData() {
     try {
-        auto parsed = nlohmann::ordered_json::parse(Engine::File::ReadAllText(_filePath));
+        auto parsed =
+            Engine::JsonText::Parse<nlohmann::ordered_json>(Engine::File::ReadAllText(_filePath), _filePath);
         if (!parsed.is_object()) {
             throw Engine::InvalidOperationException(
                 fmt::format("'{0}' holds a JSON {1}, not an object.", _filePath, parsed.type_name()));
@@ -234,6 +241,8 @@ void LoadSaveService::LoadData() {
                 entry.jsonObject = std::move(member);
             } else {
                 ReadPlainValue(member, entry.value, entry.toJson);
+                entry.written = member.dump();
+                entry.asRead = true;
             }
             loaded.push_back(std::move(entry));
         }
@@ -266,20 +275,59 @@ void LoadSaveService::KeepAside(const std::string& reason) {
     }
 }
 
-std::string LoadSaveService::Serialize() const {
+std::string LoadSaveService::Serialize(std::vector<std::string>& skipped) {
     std::string text = "{";
-    bool first = true;
-    for (const Entry& entry : _saveData) {
-        if (!first) {
+    std::string object;
+    for (Entry& entry : _saveData) {
+        if (!entry.isJsonObject && !entry.asRead && !WriteEntry(entry)) {
+            skipped.push_back(entry.key);
+        }
+        const std::string& member = entry.isJsonObject ? (object = entry.jsonObject.dump()) : entry.written;
+        if (member.empty()) {
+            continue;
+        }
+        if (text.size() > 1) {
             text += ',';
         }
-        first = false;
         text += nlohmann::json(entry.key).dump();
         text += ':';
-        text += entry.isJsonObject ? entry.jsonObject.dump() : entry.toJson(entry.value).dump();
+        text += member;
     }
     text += '}';
     return text;
+}
+
+bool LoadSaveService::WriteEntry(Entry& entry) {
+    try {
+        entry.written = entry.toJson(entry.value).dump();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Not saved: the value under key '{0}' cannot be written as JSON ({1}); {2}.",
+                               entry.key, error.what(),
+                               entry.written.empty() ? "the key is left out of the file"
+                                                     : "the file keeps its last saved value"));
+        return false;
+    }
+}
+
+void LoadSaveService::MarkUnsaved(const std::string& key) {
+    if (std::find(_unsaved.begin(), _unsaved.end(), key) == _unsaved.end()) {
+        _unsaved.push_back(key);
+    }
+}
+
+void LoadSaveService::ReportUnsaved() {
+    if (_unsaved.empty()) {
+        return;
+    }
+    std::string keys;
+    for (const std::string& key : _unsaved) {
+        keys += (keys.empty() ? "'" : ", '") + key + "'";
+    }
+    Log::Error(
+        fmt::format("Not saved at exit: the changes to {0} could not be written to '{1}'.", keys, _filePath));
+    // Said once: the same changes are not reported again unless a later write fails too.
+    _unsaved.clear();
 }
 
 LoadSaveService::Entry* LoadSaveService::Find(const std::string& key) {

@@ -23,10 +23,15 @@ namespace KalvoraGames::Core {
 // Nothing set is lost on the way out: a change still pending is written when the store is
 // disposed and when the application quits. A write that fails on the file system stays pending
 // and is tried again at every frame update until it succeeds (the first failure of a run of
-// failures is logged); a value that cannot be serialised is logged and waits for the next change.
+// failures is logged). A value that cannot be serialised (a string that is not UTF-8) never holds
+// back the others: each write logs its key and keeps the text last written for it (or leaves the
+// key out when it was never written). Changes that could not be written when the store is
+// disposed or the application quits are logged by key.
 //
-// A saved file that cannot be read or is not a JSON object is never overwritten: it is renamed to
-// "PlayerState.json.corrupt" (or ".corrupt-2", ...) and logged, and the store starts empty.
+// A saved file that cannot be read, is not a JSON object or nests deeper than JsonText allows
+// is never overwritten: it is renamed to "PlayerState.json.corrupt" (or ".corrupt-2", ...) and
+// logged, and the store starts empty. Temporary files that killed writes left behind are removed
+// when the store opens the folder.
 //
 // Main thread only.
 class LoadSaveService final : public ILoadSaveService {
@@ -64,6 +69,11 @@ private:
         nlohmann::ordered_json jsonObject;
         std::any value;
         ToJsonFunction toJson = nullptr;
+        // The entry's text in the file as last written or read; empty when never written.
+        std::string written;
+        // A plain value read from the file and not set since: written back as it was read,
+        // so objects inside arrays keep their member order.
+        bool asRead = false;
     };
 
     void OnUpdate(float deltaTime);
@@ -73,7 +83,13 @@ private:
     void LoadData();
     // Renames an unusable file out of the way before anything can overwrite it.
     void KeepAside(const std::string& reason);
-    std::string Serialize() const;
+    // The whole object; `skipped` gets the keys whose values could not be written.
+    std::string Serialize(std::vector<std::string>& skipped);
+    // Refreshes the entry's written text from its value; false (logged) when it cannot be written.
+    bool WriteEntry(Entry& entry);
+    // Logs the changes that are not in the file: called on the way out.
+    void ReportUnsaved();
+    void MarkUnsaved(const std::string& key);
     Entry* Find(const std::string& key);
 
     std::shared_ptr<Base::IUpdateSender> _updateSender;
@@ -81,6 +97,8 @@ private:
     std::uint64_t _quittingHandle = 0;
     std::string _filePath;
     std::vector<Entry> _saveData;
+    // Keys whose latest value is not in the file, in the order they were changed.
+    std::vector<std::string> _unsaved;
     bool _needSave = false;
     bool _lastWriteFailed = false;
     // Set when an unusable file could not be moved aside: writing would destroy it.

@@ -100,14 +100,15 @@ TEST_F(KeyedAssetsServiceGroupsTest, ADownloadThatNeverSucceedsFailsThePreload) 
     EXPECT_NE(MessageOf(task.Exception()).find("2 attempts"), std::string::npos)
         << MessageOf(task.Exception());
     EXPECT_EQ(store->GetDownloadSize("remote"), 1000);
+}
 
-    // No attempts at all: nothing downloaded, and the preload says so.
-    store->SetFailing("remote", false);
-    auto none = service->PreloadGroupsAsync({Group("remote")}, Option(60000, 0));
-    RunUntilDone(none);
-    EXPECT_THROW(std::rethrow_exception(none.Exception()),
-                 KalvoraGames::AssetService::AssetsServiceRetryException);
+TEST_F(KeyedAssetsServiceGroupsTest, APreloadAskingForNoAttemptDownloadsNothingAndEndsWithoutError) {
+    auto progress = std::make_shared<RecordingProgress>();
+    auto task = service->PreloadGroupsAsync({Group("remote"), Group("ui")}, Option(60000, 0), progress);
+    RunUntilDone(task);
+    ASSERT_TRUE(task.IsCompletedSuccessfully()) << MessageOf(task.Exception());
     EXPECT_EQ(store->GetDownloadSize("remote"), 1000);
+    EXPECT_EQ(progress->values, (std::vector<float>{0.0f, 0.5f, 1.0f, 1.0f}));
 }
 
 TEST_F(KeyedAssetsServiceGroupsTest, TheDeadlineStopsFurtherAttemptsButNotARunningOne) {

@@ -26,9 +26,13 @@ TEST(DebugLoadSaveServiceTest, ShowsTheFileAndWritesBackOnlyAJsonObject) {
     debug->SetSaveDataText("{ \"b\" : 1,\n \"a\" : true }");
     debug->SaveJsonFile();
     EXPECT_EQ(File::ReadAllText(path), R"({"b":1,"a":true})");
-    debug->SetSaveDataText("[1]");
-    debug->SaveJsonFile();
-    EXPECT_EQ(File::ReadAllText(path), R"({"b":1,"a":true})");
+    for (const std::string& text :
+         {std::string("[1]"), "{\"a\":" + std::string(80000, '[') + std::string(80000, ']') + "}"}) {
+        debug->SetSaveDataText(text);
+        debug->SaveJsonFile();
+        EXPECT_EQ(File::ReadAllText(path), R"({"b":1,"a":true})");
+    }
+    EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Exception, "nested deeper than 256 levels"));
     debug->LoadJsonFile();
     EXPECT_EQ(debug->SaveDataText(), R"({"b":1,"a":true})");
 }

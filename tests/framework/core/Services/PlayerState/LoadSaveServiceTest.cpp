@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Events/Event.h"
 #include "engine/Loop/Application.h"
@@ -30,6 +31,18 @@ struct LevelData {
     std::string Name;
     bool operator==(const LevelData&) const = default;
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(LevelData, LevelId, Name)
+};
+
+// Records of the game's own file, members in declaration order.
+struct AirplanesProgress {
+    std::vector<int> _unlockedAirplanesIds;
+    int _currentAirplaneConfigId = 0;
+    ZELVANE_STORED_RECORD(AirplanesProgress, _unlockedAirplanesIds, _currentAirplaneConfigId)
+};
+struct AirplaneIds {
+    int ViewId = 0;
+    int PhysId = 0;
+    ZELVANE_STORED_RECORD(AirplaneIds, ViewId, PhysId)
 };
 
 // Frame updates raised by hand.
@@ -122,6 +135,69 @@ TEST_F(LoadSaveServiceTest, AfterARestartValuesComeBackConvertedFromTheFile) {
     EXPECT_EQ(engine.Console().Count(LogType::Error), 0u);
 }
 
+TEST_F(LoadSaveServiceTest, RecordsKeepTheirDeclaredMemberOrder) {
+    const std::string expected =
+        R"({"progress":{"_unlockedAirplanesIds":[1,2],"_currentAirplaneConfigId":2},)"
+        R"("ids":[{"ViewId":3,"PhysId":4}],"plane":{"ViewId":5,"PhysId":6}})";
+    {
+        auto store = MakeStore();
+        store->Set("progress", std::make_shared<AirplanesProgress>(AirplanesProgress{{1, 2}, 2}));
+        store->Set("ids", std::vector<AirplaneIds>{{3, 4}});
+        store->Set("plane", AirplaneIds{5, 6});
+        sender->Frame();
+        EXPECT_EQ(ReadState(), expected);
+    }
+    auto store = MakeStore();
+    std::shared_ptr<AirplanesProgress> progress;
+    ASSERT_TRUE(store->TryGet("progress", progress));
+    EXPECT_EQ(progress->_unlockedAirplanesIds, (std::vector<int>{1, 2}));
+    store->Set("progress", progress);
+    sender->Frame();
+    EXPECT_EQ(ReadState(), expected);
+}
+
+TEST_F(LoadSaveServiceTest, AValueThatCannotBeWrittenHoldsBackNoOther) {
+    WriteState(R"({"name":"old","count":0})");
+    auto store = MakeStore();
+    store->Set("name", std::string("bad \xFF byte"));
+    store->Set("fresh", std::string("\xFE"));
+    store->Set("count", 1);
+    sender->Frame();
+    // The file keeps the last value written for the key, and leaves out a key never written.
+    EXPECT_EQ(ReadState(), R"({"name":"old","count":1})");
+    EXPECT_TRUE(engine.Console().Contains(LogType::Error, "the value under key 'name' cannot be written"));
+    EXPECT_TRUE(engine.Console().Contains(LogType::Error, "the value under key 'fresh' cannot be written"));
+
+    engine.Console().Clear();
+    store->Set("count", 2);
+    sender->Frame();
+    EXPECT_EQ(ReadState(), R"({"name":"old","count":2})");
+    EXPECT_TRUE(engine.Console().Contains(LogType::Error, "key 'name'"));
+
+    store->Set("name", std::string("good"));
+    sender->Frame();
+    EXPECT_EQ(ReadState(), R"({"name":"good","count":2})");
+}
+
+TEST_F(LoadSaveServiceTest, ChangesThatCouldNotBeWrittenAreNamedAtExit) {
+    auto store = MakeStore();
+    store->Set("written", 1);
+    sender->Frame();
+    // A folder in the file's place makes every replace fail, as a read-only folder does.
+    File::Delete(StatePath());
+    std::filesystem::create_directories(PathOf("PlayerState.json/blocker"));
+    store->Set("flag", true);
+    store->Set("level", 3);
+    sender->Frame();
+    engine.Console().Clear();
+    store->Dispose();
+    EXPECT_EQ(
+        engine.Console().Messages(LogType::Error),
+        (std::vector<std::string>{"LoadSaveService.ReportUnsaved: Not saved at exit: the changes to 'flag', "
+                                  "'level' could not be written to '" +
+                                  StatePath() + "'."}));
+}
+
 TEST_F(LoadSaveServiceTest, UntouchedValuesFromTheFileAreWrittenBackUnchanged) {
     WriteState(R"({"b":{"z":1,"a":[1,2]},"a":[true,null],"n":null,"f":1.5,"s":"x"})");
     auto store = MakeStore();
@@ -163,9 +239,14 @@ TEST_F(LoadSaveServiceTest, RecordThatDoesNotFitItsTypeIsLoggedAndRethrown) {
 }
 
 TEST_F(LoadSaveServiceTest, UnusableFileIsKeptAsideLoggedAndNeverOverwritten) {
-    const char* cases[] = {"[]", "null", "{\"broken\":", "", "\"text\"", "\xEF\xBB\xBFnot json"};
-    for (const char* text : cases) {
-        SCOPED_TRACE(::testing::PrintToString(text));
+    const std::string cases[] = {"[]", "null", "{\"broken\":", "", "\"text\"", "\xEF\xBB\xBFnot json",
+                                 // Nesting deep enough to overflow a recursive reader, and a
+                                 // number beyond the double range.
+                                 std::string(60000, '[') + std::string(60000, ']'),
+                                 R"({"Record":)" + std::string(80000, '{') + std::string(80000, '}') + "}",
+                                 R"({"count":1e309})"};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
         std::filesystem::remove_all(engine.DataPath());
         std::filesystem::create_directories(engine.DataPath());
         WriteState(text);
@@ -243,6 +324,8 @@ TEST_F(LoadSaveServiceTest, LeftoverTemporaryFileOfACrashedWriteDoesNotDisturbRe
     bool flag = false;
     ASSERT_TRUE(store->TryGet("flag", flag));
     EXPECT_TRUE(flag);
+    // Opening the folder removes what killed writes left behind.
+    EXPECT_FALSE(File::Exists(File::TemporaryPathFor(StatePath())));
 }
 
 // A process killed in the middle of saving leaves a whole file: the old content or a new one.
@@ -272,6 +355,11 @@ TEST_F(LoadSaveServiceTest, KillDuringWritesLeavesAWholeFile) {
             EXPECT_EQ(parsed.at("padding"), padding);
             EXPECT_TRUE(parsed.at("counter").is_number_integer());
         }
+    }
+    // The temporaries the killed writes left are gone once a store opens the folder.
+    MakeStore();
+    for (const auto& entry : std::filesystem::directory_iterator(engine.DataPath())) {
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
     }
 }
 

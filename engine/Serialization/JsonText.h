@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/Serialization/Json.h"
+#include "engine/Serialization/SerializationException.h"
+
+namespace Engine {
+
+// Parsing and quoting of JSON read from files: content, preferences, the player's state.
+//
+// Nesting deeper than kMaxDepth arrays and objects is refused before the parser sees the
+// text, so nothing that walks a parsed value recursively (printing, copying, the scene
+// builder) can run out of stack on a damaged or hostile file. Our content nests about 16
+// deep. Every failure is a SerializationException naming the file: a syntax error (with the
+// line and column), nesting too deep, a number beyond the double range ("1e309").
+class JsonText {
+public:
+    JsonText() = delete;
+
+    static constexpr std::size_t kMaxDepth = 256;
+    // The longest excerpt of a value quoted in a message, in bytes.
+    static constexpr std::size_t kMaxExcerpt = 60;
+
+    // Throws SerializationException(file, "", ...) when the text nests deeper than kMaxDepth.
+    static void CheckDepth(std::string_view text, const std::string& file);
+
+    template <class JsonT = Json>
+    static JsonT Parse(std::string_view text, const std::string& file) {
+        CheckDepth(text, file);
+        try {
+            return JsonT::parse(text.begin(), text.end());
+        } catch (const nlohmann::json::exception& error) {
+            throw SerializationException(file, "", "invalid JSON: " + WithoutTag(error.what()));
+        }
+    }
+
+    // The file's text, parsed. A missing or unreadable file is a SerializationException too.
+    static Json ReadFile(const std::string& path);
+
+    // The value as compact JSON, cut to kMaxExcerpt bytes (on a character boundary) with
+    // "..." when longer: what an error message quotes of a value.
+    template <class JsonT>
+    static std::string Excerpt(const JsonT& value) {
+        return Shorten(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+    static std::string Shorten(std::string text);
+
+    // The library's message without its "[json.exception.parse_error.101] " tag, the token
+    // it quotes cut short.
+    static std::string WithoutTag(std::string message);
+};
+
+}  // namespace Engine
