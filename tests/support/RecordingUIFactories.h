@@ -36,7 +36,8 @@ public:
         UICalls().push_back("get " + key);
         const int frames = framesFor.contains(key) ? framesFor[key] : 0;
         for (int i = 0; i < frames; ++i) {
-            co_await Engine::Tasks::NextFrame();
+            auto next = Engine::Tasks::NextFrame();
+            co_await std::move(next);
         }
         if (failing.contains(key) && failing[key]) {
             throw std::runtime_error("no layout " + key);

@@ -20,8 +20,14 @@ public:
 
     AnimationCategory Category() const override { return _category; }
     const std::string& Id() const override { return _id; }
-    Engine::Task<> Play() override { return Run(++plays); }
-    Engine::Task<> PlayBackwards() override { return Run(++backwardPlays); }
+    Engine::Task<> Play() override {
+        ++plays;
+        return Run(_completed, _fails, _id);
+    }
+    Engine::Task<> PlayBackwards() override {
+        ++backwardPlays;
+        return Run(_completed, _fails, _id);
+    }
 
     void Complete() { *_completed = true; }
     void SetFails(bool fails) { _fails = fails; }
@@ -30,12 +36,12 @@ public:
     int backwardPlays = 0;
 
 private:
-    Engine::Task<> Run(int) {
-        if (_fails) {
-            throw std::runtime_error("animation " + _id + " failed");
+    static Engine::Task<> Run(std::shared_ptr<bool> completed, bool fails, std::string id) {
+        if (fails) {
+            throw std::runtime_error("animation " + id + " failed");
         }
-        auto completed = _completed;
-        co_await Engine::Tasks::WaitUntil([completed] { return *completed; });
+        auto wait = Engine::Tasks::WaitUntil([completed] { return *completed; });
+        co_await std::move(wait);
     }
 
     AnimationCategory _category;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/NotImplementedException.h"
 #include "engine/UI/PointerEventData.h"
 #include "tests/support/TestUIAnimation.h"
 #include "tests/support/UIServiceFixture.h"
@@ -425,6 +426,50 @@ TEST_F(UIServiceTest, AChildOpenedFromAnOpeningParentIsRefused) {
     engine.Step();
     EXPECT_EQ(reference->WidgetState(), State::Shown);
     EXPECT_TRUE(Host(reference)->OpenChildAsync<RecordingDialogue>("second").IsCompletedSuccessfully());
+}
+
+TEST_F(UIServiceTest, ActiveWidgetsAreHiddenAndShownRootByRoot) {
+    auto screen = OpenRoot("screen");
+    auto dialogue = service->OpenAsync<RecordingDialogue>("dialogue").GetResult();
+    service->HideActiveWidgets();
+    EXPECT_EQ(screen->WidgetState(), State::Hidden);
+    EXPECT_EQ(dialogue->WidgetState(), State::Hidden);
+    EXPECT_FALSE(screen->Widget()->ViewLayout()->sceneObject().activeSelf());
+    service->ShowActiveWidgets();
+    EXPECT_EQ(screen->WidgetState(), State::Shown);
+    EXPECT_EQ(dialogue->WidgetState(), State::Shown);
+}
+
+// A widget of no kind.
+class Kindless final : public UIWidget<Testing::RecordingLayout, RecordingViewModel, UIBehaviourOptions> {
+protected:
+    std::shared_ptr<UIBehaviourOptions> GetDefaultOptions() override { return std::make_shared<UIBehaviourOptions>(); }
+};
+
+TEST_F(UIServiceTest, AWidgetOfNoKindFailsAtItsFirstLayerHook) {
+    auto open = service->OpenAsync<Kindless>("kindless");
+    try {
+        open.GetResult();
+        FAIL() << "no exception";
+    } catch (const UIWidgetOpeningException& e) {
+        EXPECT_THROW(std::rethrow_exception(e.InnerException()), Engine::NotImplementedException);
+    }
+}
+
+TEST_F(UIServiceTest, TwoAnimationsWithOneIdFailTheOpenWithTheDuplicateKeyInside) {
+    auto& screen = Testing::MakeLayout("screen");
+    auto* provider = screen.sceneObject().AddComponent<Testing::TestAnimationProvider>();
+    provider->Add(IUIAnimation::AnimationCategory::Show, "pop");
+    provider->Add(IUIAnimation::AnimationCategory::Hide, "pop");
+    screen.AddProvider(*provider);
+    layouts->makers["screen"] = [&screen](const std::string&) { return &screen; };
+    auto open = service->OpenAsync<RecordingScreen>("screen");
+    try {
+        open.GetResult();
+        FAIL() << "no exception";
+    } catch (const UIWidgetOpeningException& e) {
+        EXPECT_THROW(std::rethrow_exception(e.InnerException()), Engine::ArgumentException);
+    }
 }
 
 TEST_F(UIServiceTest, PoolWarmingIsPassedThrough) {

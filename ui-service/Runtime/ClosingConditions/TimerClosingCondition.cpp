@@ -15,8 +15,9 @@ void TimerClosingCondition::OnStop() {
 
 ::Engine::Task<> TimerClosingCondition::RunTimer(std::weak_ptr<TimerClosingCondition> condition, int milliseconds,
                                                  ::Engine::CancellationToken token) {
-    co_await ::Engine::Tasks::Delay(static_cast<float>(milliseconds) / 1000.0f, ::Engine::Tasks::DelayType::Scaled,
+    auto delay = ::Engine::Tasks::Delay(static_cast<float>(milliseconds) / 1000.0f, ::Engine::Tasks::DelayType::Scaled,
                                     ::Engine::Tasks::PlayerLoopTiming::Update, token);
+    co_await std::move(delay);
     if (auto self = condition.lock()) {
         self->FireCondition();
     }

@@ -144,7 +144,9 @@ private:
     }
     template <class TWidget>
     ::Engine::Task<std::shared_ptr<TWidget>> OpenEmbeddedAsAsync(WidgetType type, WidgetArguments arguments) {
-        co_return As<TWidget>(co_await OpenEmbeddedWidgetAsyncCore(type, std::move(arguments)));
+        auto open = OpenEmbeddedWidgetAsyncCore(type, std::move(arguments));
+        auto widget = co_await std::move(open);
+        co_return As<TWidget>(widget);
     }
     template <class TWidget>
     std::shared_ptr<TWidget> CreateEmbedded(const std::type_info& widgetType, WidgetArguments arguments) {

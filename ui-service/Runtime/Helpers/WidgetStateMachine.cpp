@@ -97,10 +97,11 @@ void WidgetStateMachine::Finish(const WidgetStateMachine* machine, UIWidgetState
 
 ::Engine::Task<> WidgetStateMachine::AwaitLater(std::weak_ptr<WidgetStateMachine> machine, UIWidgetState target,
                                                 Mark mark) {
-    co_await ::Engine::Tasks::WaitUntil([machine, target, mark] {
+    auto wait = ::Engine::Tasks::WaitUntil([machine, target, mark] {
         auto self = machine.lock();
         return !self || self->Test(target, mark) != Outcome::Pending;
     });
+    co_await std::move(wait);
     auto self = machine.lock();
     Finish(self.get(), target, mark);
 }

@@ -90,7 +90,10 @@ std::shared_ptr<IUIWidget> UIService::OpenEmbeddedWidgetCore(const WidgetType& t
                                                                                   WidgetArguments arguments) {
     auto reference = CreateChecked(type, arguments, Kinds::EmbeddedOnly);
     auto widget = reference->Widget();
-    co_await OpenInternalAsync(widget, AssembleWidget(std::move(reference), std::move(arguments), false));
+    // Each awaited task is made first: g++ 12 mishandles temporaries inside a co_await operand.
+    auto assembly = AssembleWidget(std::move(reference), std::move(arguments), false);
+    auto open = OpenInternalAsync(widget, std::move(assembly));
+    co_await std::move(open);
     co_return widget;
 }
 
@@ -105,7 +108,9 @@ IUIService::ReferencePtr UIService::OpenCore(const WidgetType& type, WidgetArgum
 ::Engine::Task<IUIService::ReferencePtr> UIService::OpenAsyncCore(WidgetType type, WidgetArguments arguments) {
     auto reference = CreateChecked(type, arguments, Kinds::AllButEmbedded);
     arguments.mountPoint = nullptr;
-    co_await OpenInternalAsync(reference->Widget(), AssembleWidget(reference, std::move(arguments), false));
+    auto assembly = AssembleWidget(reference, std::move(arguments), false);
+    auto open = OpenInternalAsync(reference->Widget(), std::move(assembly));
+    co_await std::move(open);
     co_return reference;
 }
 
@@ -174,7 +179,8 @@ void UIService::TestKind(const IUIWidget& widget, Kinds kinds) {
     try {
         if (progress.layout == nullptr || progress.layout->IsDestroyed()) {
             progress.layout = nullptr;
-            auto* loaded = co_await _viewLayoutFactory->Get(*arguments.viewLayoutKey);
+            auto load = _viewLayoutFactory->Get(*arguments.viewLayoutKey);
+            auto* loaded = co_await std::move(load);
             progress.layoutLoaded = loaded != nullptr;
             progress.layout = TakeLayout(loaded);
             if (auto it = _widgets.find(reference.get()); it != _widgets.end()) {
@@ -197,11 +203,14 @@ void UIService::TestKind(const IUIWidget& widget, Kinds kinds) {
         }
         progress.registered = true;
         widget->AssembleChildWidgets();
+        const auto registered = widget->Children();
         std::vector<::Engine::Task<>> children;
-        for (const auto& child : widget->Children()) {
+        children.reserve(registered.size());
+        for (const auto& child : registered) {
             children.push_back(child->AwaitCreated());
         }
-        co_await AwaitTogether(std::move(children));
+        auto together = AwaitTogether(std::move(children));
+        co_await std::move(together);
         widget->SetCurrentState(State::Created);
     } catch (...) {
         failure = std::current_exception();
@@ -291,13 +300,16 @@ void UIService::OpenIfLate(const WidgetPtr& widget, const WidgetPtr& parent) {
 ::Engine::Task<> UIService::OpenAfterParent(WidgetPtr widget, WidgetPtr parent) {
     co_await parent->AwaitShown();
     if (widget->State() == State::Created) {
-        co_await OpenInternalAsync(widget, {});
+        auto open = OpenInternalAsync(widget, {});
+        co_await std::move(open);
     }
 }
 
 // ---------------------------------------------------------------- the flows
 
 ::Engine::Task<> UIService::AwaitTogether(std::vector<::Engine::Task<>> tasks) {
+    // Empty tasks (work already done without a task) stay out of WhenAll.
+    std::erase_if(tasks, [](const ::Engine::Task<>& task) { return !task.IsValid(); });
     const bool pending =
         std::any_of(tasks.begin(), tasks.end(), [](const ::Engine::Task<>& task) { return !task.IsCompleted(); });
     if (pending) {
@@ -341,7 +353,8 @@ void UIService::OpenIfLate(const WidgetPtr& widget, const WidgetPtr& parent) {
             w->SetCurrentState(State::Showing);
             opens.push_back(w->Open(true));
         }
-        co_await AwaitTogether(std::move(opens));
+        auto together = AwaitTogether(std::move(opens));
+        co_await std::move(together);
         for (const auto& w : postOrder) {
             CompleteOpening(*w);
         }
@@ -373,7 +386,8 @@ void UIService::OpenIfLate(const WidgetPtr& widget, const WidgetPtr& parent) {
     for (const auto& w : tree) {
         shows.push_back(w->Show(animated));
     }
-    co_await AwaitTogether(std::move(shows));
+    auto together = AwaitTogether(std::move(shows));
+        co_await std::move(together);
     for (const auto& w : PostOrder(*widget)) {
         _assistant->AssistAfterShowing(*w);
         w->SetCurrentState(State::Shown);
@@ -399,7 +413,8 @@ void UIService::OpenIfLate(const WidgetPtr& widget, const WidgetPtr& parent) {
     for (const auto& w : tree) {
         hides.push_back(w->Hide(animated));
     }
-    co_await AwaitTogether(std::move(hides));
+    auto together = AwaitTogether(std::move(hides));
+        co_await std::move(together);
     for (const auto& w : PostOrder(*widget)) {
         _assistant->AssistAfterHiding(*w);
         w->SetCurrentState(State::Hidden);
@@ -436,7 +451,8 @@ void UIService::OpenIfLate(const WidgetPtr& widget, const WidgetPtr& parent) {
             w->SetCurrentState(State::Closing);
             closes.push_back(w->Close(animated && isShown));
         }
-        co_await AwaitTogether(std::move(closes));
+        auto together = AwaitTogether(std::move(closes));
+        co_await std::move(together);
     } catch (...) {
         failure = std::make_exception_ptr(UIWidgetClosingException(typeid(*widget), std::current_exception()));
     }
@@ -566,11 +582,13 @@ void UIService::Hide(const ReferencePtr& reference, bool animated) {
 }
 
 ::Engine::Task<> UIService::ShowAsync(ReferencePtr reference, bool animated) {
-    co_await ShowInternal(Require(reference, State::Showing), animated);
+    auto show = ShowInternal(Require(reference, State::Showing), animated);
+    co_await std::move(show);
 }
 
 ::Engine::Task<> UIService::HideAsync(ReferencePtr reference, bool animated) {
-    co_await HideInternal(Require(reference, State::Hiding), animated);
+    auto hide = HideInternal(Require(reference, State::Hiding), animated);
+    co_await std::move(hide);
 }
 
 void UIService::Close(const ReferencePtr& reference, bool animated) {
@@ -583,7 +601,8 @@ void UIService::Close(const ReferencePtr& reference, bool animated) {
     }
     // A widget disappears only after its close: closing it again is done already.
     if (auto widget = reference->Widget()) {
-        co_await CloseInternal(std::move(widget), animated);
+        auto close = CloseInternal(std::move(widget), animated);
+        co_await std::move(close);
     }
 }
 
@@ -595,7 +614,8 @@ void UIService::CloseAll() {
 
 ::Engine::Task<> UIService::CloseAllAsync() {
     for (const auto& root : RootSnapshot()) {
-        co_await CloseInternal(root.widget, false);
+        auto close = CloseInternal(root.widget, false);
+        co_await std::move(close);
     }
 }
 
@@ -632,10 +652,12 @@ void UIService::KeepUntilNextFrame(WidgetPtr widget) {
 }
 
 ::Engine::Task<> UIService::ReleaseClosedWidgets(::Engine::CancellationToken token) {
-    co_await ::Engine::Tasks::NextFrame(::Engine::Tasks::PlayerLoopTiming::Update, token);
+    auto next = ::Engine::Tasks::NextFrame(::Engine::Tasks::PlayerLoopTiming::Update, token);
+    co_await std::move(next);
     _releaseScheduled = false;
-    auto closed = std::move(_closedWidgets);
-    _closedWidgets.clear();
+    // Swapped, so both lists keep their room; widgets closed meanwhile wait for the next round.
+    _releasing.swap(_closedWidgets);
+    _releasing.clear();
 }
 
 // ---------------------------------------------------------------- handlers

@@ -172,6 +172,7 @@ private:
 
     std::vector<::Engine::Subscription> _panelSubscriptions;
     std::vector<WidgetPtr> _closedWidgets;
+    std::vector<WidgetPtr> _releasing;
     bool _releaseScheduled = false;
     ::Engine::CancellationTokenSource _lifetime;
 };

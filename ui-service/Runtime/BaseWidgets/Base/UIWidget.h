@@ -197,8 +197,9 @@ protected:
                                                                      ::Engine::Transform* parenTransform = nullptr,
                                                                      OptionsPtr options = nullptr,
                                                                      Handler handler = {}) {
-        co_return co_await _uiService->template OpenEmbeddedWidgetAsync<TWidget>(
+        auto open = _uiService->template OpenEmbeddedWidgetAsync<TWidget>(
             std::move(viewModel), std::move(viewLayoutKey), _reference, parenTransform, std::move(options), handler);
+        co_return co_await std::move(open);
     }
     template <class TWidget>
     ::Engine::Task<std::shared_ptr<TWidget>> OpenEmbeddedWidgetAsync(const std::type_info& widgetType,
@@ -206,9 +207,10 @@ protected:
                                                                      ::Engine::Transform* parenTransform = nullptr,
                                                                      OptionsPtr options = nullptr,
                                                                      Handler handler = {}) {
-        co_return co_await _uiService->template OpenEmbeddedWidgetAsync<TWidget>(
+        auto open = _uiService->template OpenEmbeddedWidgetAsync<TWidget>(
             widgetType, std::move(viewModel), std::move(viewLayoutKey), _reference, parenTransform,
             std::move(options), handler);
+        co_return co_await std::move(open);
     }
     template <class TWidget>
     std::shared_ptr<UIReference> Open(LayoutKey viewLayoutKey, OptionsPtr options = nullptr,
@@ -224,14 +226,16 @@ protected:
     template <class TWidget>
     ::Engine::Task<std::shared_ptr<UIReference>> OpenAsync(LayoutKey viewLayoutKey, OptionsPtr options = nullptr,
                                                            Handler handler = {}) {
-        co_return co_await _uiService->template OpenAsync<TWidget>(std::move(viewLayoutKey), _reference,
+        auto open = _uiService->template OpenAsync<TWidget>(std::move(viewLayoutKey), _reference,
                                                                    std::move(options), handler);
+        co_return co_await std::move(open);
     }
     template <class TWidget>
     ::Engine::Task<std::shared_ptr<UIReference>> OpenAsync(ViewModelPtr viewModel, LayoutKey viewLayoutKey,
                                                            OptionsPtr options = nullptr, Handler handler = {}) {
-        co_return co_await _uiService->template OpenAsync<TWidget>(std::move(viewModel), std::move(viewLayoutKey),
+        auto open = _uiService->template OpenAsync<TWidget>(std::move(viewModel), std::move(viewLayoutKey),
                                                                    _reference, std::move(options), handler);
+        co_return co_await std::move(open);
     }
 
     // ---- hooks ----
@@ -456,7 +460,10 @@ private:
         for (const auto& animation : both) {
             plays.push_back(hiding ? animation->PlayBackwards() : animation->Play());
         }
-        plays.push_back(hiding ? HideAnimation() : ShowAnimation());
+        // An empty task (a hook without work) stays out: WhenAll waits on running tasks only.
+        if (auto hook = hiding ? HideAnimation() : ShowAnimation(); hook.IsValid()) {
+            plays.push_back(std::move(hook));
+        }
         return ::Engine::Tasks::WhenAll(std::move(plays));
     }
 
@@ -497,7 +504,8 @@ private:
             throw AnimationNotFound(id);
         }
         auto animation = it->second;
-        co_await (backwards ? animation->PlayBackwards() : animation->Play());
+        auto play = backwards ? animation->PlayBackwards() : animation->Play();
+        co_await std::move(play);
     }
 
     void SubscribeLayoutClicks() {
