@@ -28,19 +28,6 @@ public:
     int maxLevel = 10;
 };
 
-// The saved text: keys in the order first written, each record as given.
-void ExpectSameRecords(const std::string& saved, const std::string& expected) {
-    const auto savedJson = nlohmann::ordered_json::parse(saved);
-    const auto expectedJson = nlohmann::ordered_json::parse(expected);
-    ASSERT_EQ(savedJson.size(), expectedJson.size()) << saved;
-    auto savedMember = savedJson.items().begin();
-    for (const auto& [key, value] : expectedJson.items()) {
-        EXPECT_EQ(savedMember.key(), key) << saved;
-        EXPECT_EQ(nlohmann::json(savedMember.value()), nlohmann::json(value)) << saved;
-        ++savedMember;
-    }
-}
-
 const AirplaneConfigId kPlaneX{AirplaneViewConfigId("view_x"), AirplanePhysConfigId("phys_x")};
 const AirplaneConfigId kPlaneY{AirplaneViewConfigId("view_y"), AirplanePhysConfigId("phys_y")};
 
@@ -69,7 +56,7 @@ protected:
     std::shared_ptr<PlayerStateService> service;
 };
 
-TEST_F(PlayerStateServiceTest, FirstStartWritesEachDefaultBackInTheOrderRead) {
+TEST_F(PlayerStateServiceTest, FirstStartWritesEachDefaultBackAndTheFileIsExactlyTheRecords) {
     Open();
     EXPECT_EQ(service->LoadLevelId(), 1);
     EXPECT_FALSE(service->IsDirtyFinishLevel());
@@ -80,9 +67,9 @@ TEST_F(PlayerStateServiceTest, FirstStartWritesEachDefaultBackInTheOrderRead) {
     Save();
 
     const std::string plane = R"({"ViewId":{"Id":"default_001"},"PhysId":{"Id":"default_001"}})";
-    ExpectSameRecords(ReadState(), R"({"LevelData":{"LevelId":1},"DirtyFinishLevel":false,"InventoryData":)"
-                                   R"({"_unlockedAirplanesIds":[)" +
-                                       plane + R"(],"_currentAirplaneConfigId":)" + plane + "}}");
+    EXPECT_EQ(ReadState(), R"({"LevelData":{"LevelId":1},"DirtyFinishLevel":false,"InventoryData":)"
+                           R"({"_unlockedAirplanesIds":[)" +
+                               plane + R"(],"_currentAirplaneConfigId":)" + plane + "}}");
     EXPECT_EQ(engine.Console().Count(LogType::Error), 0u);
 }
 
@@ -185,8 +172,8 @@ TEST_F(PlayerStateServiceTest, AValueOfTheWrongKindIsLoggedOnceAndReplacedByTheD
         });
         EXPECT_EQ(named, 1) << ::testing::PrintToString(errors);
         Save();
-        ExpectSameRecords(ReadState(),
-                          R"({"Other":"kept",")" + c.key + R"(":)" + c.defaultText + R"(,"Last":[1,2]})");
+        EXPECT_EQ(ReadState(),
+                  R"({"Other":"kept",")" + c.key + R"(":)" + c.defaultText + R"(,"Last":[1,2]})");
     }
 }
 
