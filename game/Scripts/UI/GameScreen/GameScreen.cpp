@@ -168,6 +168,15 @@ void GameScreen::HandleOnAirplaneWidgetModelRemoved(PlayerUniqueId id) {
 
 // A widget can only close once it is open: one still loading is closed when it has opened
 // (it closes with the screen if the screen goes first).
+bool GameScreen::IsLoading(const AirplaneWidget* widget) {
+    if (widget == nullptr) {
+        return false;
+    }
+    const auto state = widget->State();
+    return state != UIWidgetState::Shown && state != UIWidgetState::Hidden &&
+           state != UIWidgetState::Closing && state != UIWidgetState::Closed;
+}
+
 void GameScreen::CloseAirplaneWidget(const std::shared_ptr<AirplaneWidget>& widget) {
     if (widget == nullptr) {
         return;
@@ -175,19 +184,17 @@ void GameScreen::CloseAirplaneWidget(const std::shared_ptr<AirplaneWidget>& widg
     const auto state = widget->State();
     if (state == UIWidgetState::Shown || state == UIWidgetState::Hidden) {
         Close(*widget, false);
-    } else if (state != UIWidgetState::Closing && state != UIWidgetState::Closed) {
+    } else if (IsLoading(widget.get())) {
         CloseAirplaneWidgetWhenOpened(shared_from_this(), widget).Forget();
     }
 }
 
 Engine::Task<> GameScreen::CloseAirplaneWidgetWhenOpened(std::weak_ptr<UISystem::IUIWidget> screen,
                                                          std::weak_ptr<AirplaneWidget> widget) {
-    co_await Engine::Tasks::WaitUntil([widget] {
-        auto live = widget.lock();
-        return live == nullptr || live->State() == UIWidgetState::Shown ||
-               live->State() == UIWidgetState::Hidden || live->State() == UIWidgetState::Closing ||
-               live->State() == UIWidgetState::Closed;
-    });
+    // The wait reads the frame's own handle through a plain pointer: the predicate holds no
+    // reference count of its own.
+    const std::weak_ptr<AirplaneWidget>* watched = &widget;
+    co_await Engine::Tasks::WaitUntil([watched] { return !IsLoading(watched->lock().get()); });
     auto self = std::dynamic_pointer_cast<GameScreen>(screen.lock());
     auto live = widget.lock();
     if (self != nullptr && live != nullptr &&

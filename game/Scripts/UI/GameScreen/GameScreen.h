@@ -54,6 +54,8 @@ private:
     void HandleOnAirplaneWidgetModelRemoved(PlayerUniqueId id);
     void ReconcileAirplaneWidgets();
     void CloseAirplaneWidget(const std::shared_ptr<AirplaneWidget>& widget);
+    // Not yet open nor closing.
+    static bool IsLoading(const AirplaneWidget* widget);
     static Engine::Task<> CloseAirplaneWidgetWhenOpened(std::weak_ptr<UISystem::IUIWidget> screen,
                                                         std::weak_ptr<AirplaneWidget> widget);
 
