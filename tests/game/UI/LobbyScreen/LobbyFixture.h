@@ -122,7 +122,11 @@ struct LobbyFixture : ::testing::Test {
         ui = std::make_shared<GameUIService>(layouts, std::make_shared<Testing::RecordingViewModelFactory>(),
                                              pool, holder);
     }
+    // An open lobby holds its view model, which holds the UI service: close every widget and
+    // let the closed ones go, so the service is freed with the fixture.
     ~LobbyFixture() override {
+        ui->CloseAll();
+        engine.RunFrames(2);
         Engine::Input::Reset();
         Engine::ConfigStore::Unload();
     }
