@@ -13,11 +13,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/UI/Screen.h"
-#include "engine/Scene/SceneObject.h"
-#include "engine/UI/RectTransform.h"
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
-#include "game/Scripts/Input/DragComponent.h"
-#include "game/Scripts/Input/GameplayInputService.h"
 #include "game/Scripts/Airplane/IAirplanePhysicsController.h"
 #include "game/Scripts/TransformReference/ITransformReference.h"
 #include "tests/support/ImageComparison.h"
@@ -76,15 +72,7 @@ TEST(WindowHostTest, TheHeldMouseSteersThePlayerTowardsItsSide) {
         GTEST_SKIP() << "no window here: " << reason;
     }
     race.StartRace();
-    // The game screen's drag area (the screens are not built yet): the whole screen.
-    auto area = Engine::SceneObject::Create("DragArea");
-    auto* rect = area->AddComponent<Engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    auto* drag = area->AddComponent<KalvoraGames::Zelvane::DragComponent>();
-    drag->SetState(KalvoraGames::Zelvane::DragComponent::EState::Active);
-    race.Input->SetDragComponent(drag);
+    // StartRace opened the race screen's drag area over the whole screen.
     // The sideways place on the track (the track bends, so world x would not tell).
     const auto across = [&] { return race.User->PhysicsController()->Strafe(); };
     // The window shows the design screen scaled to fit: 90 % across is far right, 10 % far left.
