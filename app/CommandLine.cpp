@@ -78,7 +78,6 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         bool ok = false;
         if (option == "--frames") {
             ok = number(0, kIntMax, "a whole number of frames (0 or more)", options.frames);
-            options.framesSet = true;
         } else if (option == "--data") {
             ok = path(options.dataFolder);
         } else if (option == "--seed") {
@@ -124,8 +123,8 @@ std::string CommandLine::Usage() {
            "content/)\n"
            "  --autoplay           play as a person would (not available yet)\n"
            "  --levels N           levels to play with --autoplay (not available yet)\n"
-           "  --screenshot FILE    write the last frame as PNG (1080x1920)\n"
-           "  --window             open the playable window (the mouse is the finger)\n"
+           "  --screenshot FILE    write the last frame as PNG (not available yet)\n"
+           "  --window             open the playable window (not available yet)\n"
            "  --help               show this text\n"
            "\n"
            "Exit codes: 0 done, 2 bad options or broken content.\n";

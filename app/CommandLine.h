@@ -9,7 +9,6 @@ namespace App {
 // What the program was asked to do.
 struct CommandLineOptions {
     int frames = 600;
-    bool framesSet = false;     // --frames given (the window runs until closed without it)
     std::string dataFolder;     // empty: the default data folder
     std::optional<int> seed;    // empty: a seed from the system's entropy
     std::string contentFolder;  // empty: located (ZELVANE_CONTENT, beside the build, the source tree)
@@ -26,7 +25,6 @@ struct CommandLineOptions {
 class CommandLine {
 public:
     static constexpr int kExitOk = 0;
-    static constexpr int kExitFailure = 1;
     static constexpr int kExitUsage = 2;
 
     struct Result {

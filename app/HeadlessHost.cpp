@@ -1,6 +1,5 @@
 #include "app/HeadlessHost.h"
 
-#include "app/WindowHost.h"
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -19,9 +18,6 @@
 #include "engine/Loop/EngineLoop.h"
 #include "engine/Platform/QualitySettings.h"
 #include "engine/Physics/Physics.h"
-#include "engine/Rendering/PngImage.h"
-#include "engine/Rendering/RenderSystem.h"
-#include "engine/Loop/RealClock.h"
 #include "engine/Loop/SimulatedClock.h"
 #include "engine/Loop/Time.h"
 #include "engine/Motion/Random.h"
@@ -49,58 +45,16 @@ const char* UnavailableOption(const CommandLineOptions& options) {
     if (options.levels) {
         return "--levels";
     }
+    if (!options.screenshot.empty()) {
+        return "--screenshot";
+    }
+    if (options.window) {
+        return "--window";
+    }
     return nullptr;
 }
 
-void SavePreferences() {
-    try {
-        Engine::Prefs::Save();
-    } catch (const std::exception& error) {
-        Engine::Console::Error(std::string("Saving preferences failed: ") + error.what());
-    }
-}
-
 }  // namespace
-
-int HeadlessHost::RunWindow(Engine::EngineLoop& loop, const CommandLineOptions& options, std::ostream& out,
-                            std::ostream& err) {
-    std::string reason;
-    auto window = WindowHost::Open(reason);
-    if (!window) {
-        err << kProgram << "cannot open the window: " << reason << "\n";
-        return CommandLine::kExitFailure;
-    }
-    const int frames = window->Run(loop, options.framesSet ? options.frames : -1);
-    Engine::Application::Quit();
-    int exitCode = CommandLine::kExitOk;
-    if (!options.screenshot.empty()) {
-        exitCode = WriteScreenshot(&window->Renderer(), options.screenshot, out, err);
-    }
-    window.reset();
-    SavePreferences();
-    out << fmt::format("{}ran {} frames in the window\n", kProgram, frames);
-    return exitCode;
-}
-
-int HeadlessHost::WriteScreenshot(Engine::RenderSystem* renderer, const std::string& path, std::ostream& out,
-                                  std::ostream& err) {
-    Engine::PngImage image;
-    if (renderer != nullptr) {
-        image.pixels = renderer->ReadPixels(image.width, image.height);
-    }
-    if (image.pixels.empty()) {
-        err << kProgram << "no screenshot written to " << path << ": nothing was drawn\n";
-        return CommandLine::kExitFailure;
-    }
-    try {
-        image.Write(path);
-    } catch (const std::exception& error) {
-        err << kProgram << error.what() << "\n";
-        return CommandLine::kExitFailure;
-    }
-    out << kProgram << "screenshot " << image.width << "x" << image.height << " written to " << path << "\n";
-    return CommandLine::kExitOk;
-}
 
 std::string HeadlessHost::DefaultDataFolder() {
     namespace fs = std::filesystem;
@@ -154,13 +108,7 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     const int seed = options.seed ? *options.seed : static_cast<int>(std::random_device{}());
 
     // Constructing the loop resets the world, so everything global is set after it.
-    std::shared_ptr<Engine::IClock> clock;
-    if (options.window) {
-        clock = std::make_shared<Engine::RealClock>();
-    } else {
-        clock = std::make_shared<Engine::SimulatedClock>();
-    }
-    auto loop = std::make_unique<Engine::EngineLoop>(clock);
+    auto loop = std::make_unique<Engine::EngineLoop>(std::make_shared<Engine::SimulatedClock>());
     Engine::Application::SetPersistentDataPath(data);
     Engine::Time::SetFixedDeltaTime(settings.fixedDeltaTime);
     Engine::Random::InitState(seed);
@@ -179,41 +127,23 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         return CommandLine::kExitUsage;
     }
 
-    if (options.window) {
-        return RunWindow(*loop, options, out, err);
-    }
-    // Only a screenshot is drawn headless, and only its frame: the picture depends on the
-    // state at the end of the frame alone (trails and effects keep their own history).
-    std::unique_ptr<Engine::RenderSystem> renderer;
-    if (!options.screenshot.empty()) {
-        std::string reason;
-        renderer = Engine::RenderSystem::OpenHeadless(reason);
-        if (!renderer) {
-            err << kProgram << "no pictures: the headless drawing context cannot be opened (" << reason
-                << "); running on without them\n";
-        }
-    }
     int frames = 0;
     while (frames < options.frames && !Engine::Application::isQuitting()) {
-        if (renderer && frames + 1 == options.frames) {
-            loop->SetRenderHook([&renderer] { renderer->Render(); });
-        }
         loop->Step();
         ++frames;
     }
     Engine::Application::Quit();
-    int exitCode = CommandLine::kExitOk;
-    if (!options.screenshot.empty()) {
-        exitCode = WriteScreenshot(renderer.get(), options.screenshot, out, err);
+    try {
+        Engine::Prefs::Save();
+    } catch (const std::exception& error) {
+        Engine::Console::Error(std::string("Saving preferences failed: ") + error.what());
     }
-    loop->SetRenderHook(nullptr);
-    SavePreferences();
 
     const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     out << fmt::format("{}ran {} frames, {:.2f} s simulated, scene {}, seed {}\n", kProgram, frames,
                        Engine::Time::realtimeSinceStartup(), active != nullptr ? active->name() : "(none)",
                        seed);
-    return exitCode;
+    return CommandLine::kExitOk;
 }
 
 }  // namespace App
