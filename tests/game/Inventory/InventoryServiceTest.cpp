@@ -9,6 +9,7 @@
 #include "game/Scripts/Misc/SharedConstants.h"
 #include "tests/game/Config/ConfigTestDatabase.h"
 #include "tests/support/ConsoleCapture.h"
+#include "tests/support/FakePlayerStateService.h"
 
 namespace {
 
@@ -26,24 +27,7 @@ const AirplaneConfigId kZ = Plane("z");
 // A plane of an older version of the content.
 const AirplaneConfigId kRemoved = Plane("removed");
 
-// Holds one inventory record and counts its saves.
-class FakePlayerStateService final : public IPlayerStateService {
-public:
-    explicit FakePlayerStateService(InventoryData data) : saved(std::move(data)) {}
-    int LoadLevelId() override { return 1; }
-    int LoadRestrictedLevelId() override { return 1; }
-    bool IsDirtyFinishLevel() override { return false; }
-    InventoryData LoadInventoryData() override { return saved; }
-    void SaveInventoryData(const InventoryData& data) override {
-        saved = data;
-        ++saves;
-    }
-    void SaveLevelData(const LevelData&) override {}
-    void SetDirtyFinishLevel(bool) override {}
-
-    InventoryData saved;
-    int saves = 0;
-};
+using ::Testing::FakePlayerStateService;
 
 class InventoryServiceTest : public ::testing::Test {
 protected:

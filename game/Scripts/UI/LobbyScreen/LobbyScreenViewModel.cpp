@@ -8,6 +8,7 @@
 #include "engine/Tasks/OperationCanceledException.h"
 #include "engine/Tasks/Waits.h"
 #include "game/Scripts/GameException.h"
+#include "game/Scripts/UI/HangarScreen/HangarScreen.h"
 #include "game/Scripts/UI/LobbyScreen/LevelSprites.h"
 #include "game/Scripts/UI/MessageTooltip/MessageTooltip.h"
 
@@ -56,7 +57,18 @@ void LobbyScreenViewModel::OpenSettings() {
     }
 }
 
-void LobbyScreenViewModel::OpenShop() {}
+// One hangar at a time: a press while one is opening or open does nothing; once it is
+// closing a press opens a new one.
+void LobbyScreenViewModel::OpenShop() {
+    using State = UISystem::IUIWidget::UIWidgetState;
+    if (_hangarReference != nullptr) {
+        const auto state = _hangarReference->WidgetState();
+        if (state != State::None && state != State::Closing && state != State::Closed) {
+            return;
+        }
+    }
+    _hangarReference = _uiService->Open<HangarScreen>(UISystem::IUIService::LayoutKey(HangarScreenViewLayout));
+}
 
 void LobbyScreenViewModel::HandleOnClickPlay() {
     _analyticsFunnelService->SendClickStartRaceEvent();
