@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -15,6 +16,28 @@ bool ParseInt(const std::string& text, long long min, long long max, int& value)
     }
     value = static_cast<int>(parsed);
     return true;
+}
+
+bool EndsWithPng(const std::string& path) {
+    if (path.size() < 4) {
+        return false;
+    }
+    std::string extension = path.substr(path.size() - 4);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".png";
+}
+
+// What single options cannot tell: values that only make sense together.
+std::string CheckCombination(const CommandLineOptions& options) {
+    if (options.levels && !options.autoplay) {
+        return "option --levels goes with --autoplay";
+    }
+    if (!options.screenshot.empty() && !EndsWithPng(options.screenshot)) {
+        return "option --screenshot expects a file name ending in .png, got '" + options.screenshot + "'";
+    }
+    return "";
 }
 
 }  // namespace
@@ -96,6 +119,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             ok = flag(options.autoplay);
         } else if (option == "--window") {
             ok = flag(options.window);
+        } else if (option == "--quiet") {
+            ok = flag(options.quiet);
         } else if (option == "--help" || option == "-h") {
             ok = flag(options.help);
         } else {
@@ -108,6 +133,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             return result;
         }
     }
+    result.error = CheckCombination(options);
     return result;
 }
 
@@ -121,10 +147,11 @@ std::string CommandLine::Usage() {
            "  --seed S             seed of the engine's random numbers (default: random, printed)\n"
            "  --content DIR        content folder (default $ZELVANE_CONTENT, else the source tree's "
            "content/)\n"
-           "  --autoplay           play as a person would (not available yet)\n"
-           "  --levels N           levels to play with --autoplay (not available yet)\n"
+           "  --autoplay           play as a person would: taps play, steers, taps next\n"
+           "  --levels N           levels to play with --autoplay (default 3)\n"
            "  --screenshot FILE    write the last frame as PNG (not available yet)\n"
            "  --window             open the playable window (not available yet)\n"
+           "  --quiet              print only the summary, not the game's console\n"
            "  --help               show this text\n"
            "\n"
            "Exit codes: 0 done, 2 bad options or broken content.\n";

@@ -16,15 +16,18 @@ struct CommandLineOptions {
     std::optional<int> levels;
     std::string screenshot;
     bool window = false;
+    bool quiet = false;  // only the summary: the game's console is not echoed
     bool help = false;
 };
 
 // The command line: `zelvane [--frames N] [--data DIR] [--seed S] [--content DIR] [--autoplay]
-// [--levels N] [--screenshot FILE.png] [--window] [--help]`. Values follow their option as
-// the next argument or after '=' (--frames=120).
+// [--levels N] [--screenshot FILE.png] [--window] [--quiet] [--help]`. Values follow their
+// option as the next argument or after '=' (--frames=120). `--levels` goes with `--autoplay`
+// only, and a screenshot's file name ends in ".png".
 class CommandLine {
 public:
     static constexpr int kExitOk = 0;
+    static constexpr int kExitFailure = 1;
     static constexpr int kExitUsage = 2;
 
     struct Result {

@@ -1,5 +1,9 @@
 #include "app/HeadlessHost.h"
 
+#include "app/AutoplayDriver.h"
+#include "app/DataFolder.h"
+#include "app/ShutdownSignals.h"
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -16,11 +20,11 @@
 #include "engine/Core/Console.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
-#include "engine/Platform/QualitySettings.h"
-#include "engine/Physics/Physics.h"
 #include "engine/Loop/SimulatedClock.h"
 #include "engine/Loop/Time.h"
 #include "engine/Motion/Random.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Platform/QualitySettings.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/Prefs.h"
@@ -30,6 +34,9 @@ namespace App {
 namespace {
 
 constexpr const char* kProgram = "zelvane: ";
+constexpr int kDefaultLevels = 3;
+// A run ended by a signal exits as shells report such an end: 128 + the signal's number.
+constexpr int kExitSignalBase = 128;
 
 int Usage(std::ostream& err, const std::string& message) {
     err << kProgram << message << "\n"
@@ -39,12 +46,6 @@ int Usage(std::ostream& err, const std::string& message) {
 
 // Options that are accepted but not wired to a front end yet.
 const char* UnavailableOption(const CommandLineOptions& options) {
-    if (options.autoplay) {
-        return "--autoplay";
-    }
-    if (options.levels) {
-        return "--levels";
-    }
     if (!options.screenshot.empty()) {
         return "--screenshot";
     }
@@ -53,6 +54,18 @@ const char* UnavailableOption(const CommandLineOptions& options) {
     }
     return nullptr;
 }
+
+// The console's echo for the run, as it was afterwards (tests run the host in-process).
+class ConsoleEcho {
+public:
+    explicit ConsoleEcho(bool echo) : _previous(Engine::Console::Echo()) { Engine::Console::SetEcho(echo); }
+    ~ConsoleEcho() { Engine::Console::SetEcho(_previous); }
+    ConsoleEcho(const ConsoleEcho&) = delete;
+    ConsoleEcho& operator=(const ConsoleEcho&) = delete;
+
+private:
+    bool _previous;
+};
 
 }  // namespace
 
@@ -98,18 +111,18 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     }
 
     const std::string data = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
-    std::error_code folderError;
-    std::filesystem::create_directories(data, folderError);
-    if (folderError || !std::filesystem::is_directory(data)) {
-        err << kProgram << "cannot use the data folder '" << data
-            << "': " << (folderError ? folderError.message() : "not a folder") << "\n";
-        return CommandLine::kExitUsage;
+    const DataFolder::Status folder = DataFolder::Prepare(data);
+    if (!folder.writable) {
+        err << kProgram << "cannot save in the data folder '" << data << "' (" << folder.problem
+            << "); playing on without saving\n";
     }
     const int seed = options.seed ? *options.seed : static_cast<int>(std::random_device{}());
 
     // Constructing the loop resets the world, so everything global is set after it.
     auto loop = std::make_unique<Engine::EngineLoop>(std::make_shared<Engine::SimulatedClock>());
     Engine::Application::SetPersistentDataPath(data);
+    Engine::Application::SetPersistentDataReadOnly(!folder.writable);
+    const ConsoleEcho echo(!options.quiet);
     Engine::Time::SetFixedDeltaTime(settings.fixedDeltaTime);
     Engine::Random::InitState(seed);
     Engine::Physics::LoadLayerMatrix(settings);
@@ -127,10 +140,28 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         return CommandLine::kExitUsage;
     }
 
+    ShutdownSignals signals;
+    std::unique_ptr<AutoplayDriver> driver;
+    if (options.autoplay) {
+        driver = std::make_unique<AutoplayDriver>(options.levels.value_or(kDefaultLevels),
+                                                  options.quiet ? nullptr : &out);
+    }
     int frames = 0;
-    while (frames < options.frames && !Engine::Application::isQuitting()) {
+    while (!Engine::Application::isQuitting() && ShutdownSignals::Requested() == 0) {
+        if (driver) {
+            driver->BeforeFrame();
+            if (driver->Done()) {
+                break;
+            }
+        } else if (frames >= options.frames) {
+            break;
+        }
         loop->Step();
         ++frames;
+    }
+    const int signal = ShutdownSignals::Requested();
+    if (signal != 0) {
+        err << kProgram << ShutdownSignals::Name(signal) << " received: quitting\n";
     }
     Engine::Application::Quit();
     try {
@@ -139,11 +170,19 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         Engine::Console::Error(std::string("Saving preferences failed: ") + error.what());
     }
 
+    if (driver) {
+        out << fmt::format("{}autoplay, seed {}, {:.2f} s simulated\n", kProgram, seed, Engine::Time::time())
+            << driver->Summary();
+        if (signal != 0) {
+            return kExitSignalBase + signal;
+        }
+        return driver->GaveUp() ? CommandLine::kExitFailure : CommandLine::kExitOk;
+    }
     const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     out << fmt::format("{}ran {} frames, {:.2f} s simulated, scene {}, seed {}\n", kProgram, frames,
                        Engine::Time::realtimeSinceStartup(), active != nullptr ? active->name() : "(none)",
                        seed);
-    return CommandLine::kExitOk;
+    return signal != 0 ? kExitSignalBase + signal : CommandLine::kExitOk;
 }
 
 }  // namespace App

@@ -18,7 +18,10 @@ public:
 
     // The whole program: parses the arguments (without the program name) and runs.
     // Returns the exit code: 0 when the run completed, 2 for bad options, a missing content
-    // folder or broken content. The host's own messages go to `out` and `err`.
+    // folder or broken content, 128 + the signal's number after SIGINT or SIGTERM (the game
+    // quits as it does at the end, saving what is pending). A data folder that cannot be
+    // written is said once on `err` and the game plays on without saving. The host's own
+    // messages go to `out` and `err`; --quiet silences the game's console, not them.
     static int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
     static int Run(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
 

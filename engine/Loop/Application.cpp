@@ -38,6 +38,7 @@ struct ApplicationState {
     bool isDebugBuild = true;
 #endif
     std::string persistentDataPath;
+    bool persistentDataReadOnly = false;
     std::string version = Application::kDefaultVersion;
     int targetFrameRate = -1;
     bool isQuitting = false;
@@ -77,6 +78,12 @@ const std::string& Application::persistentDataPath() {
 }
 void Application::SetPersistentDataPath(std::string path) {
     State().persistentDataPath = std::move(path);
+}
+bool Application::persistentDataReadOnly() {
+    return State().persistentDataReadOnly;
+}
+void Application::SetPersistentDataReadOnly(bool readOnly) {
+    State().persistentDataReadOnly = readOnly;
 }
 const std::string& Application::version() {
     return State().version;

@@ -27,6 +27,11 @@ public:
     // The folder for player data; empty until set by the host or the test engine.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // Set by the host when the data folder cannot be written (read-only, full, not creatable):
+    // the stores then keep their changes in memory and try no writes, so the one report the
+    // host made stays the only one. False by default.
+    static bool persistentDataReadOnly();
+    static void SetPersistentDataReadOnly(bool readOnly);
     static const std::string& version();
     static void SetVersion(std::string version);
     // Frames per second the host aims for; -1 means the platform default.

@@ -75,6 +75,9 @@ PrefsState& Loaded(PrefsState& state) {
     const std::string& folder = Application::persistentDataPath();
     if (!state.loaded || state.folder != folder) {
         state.folder = folder;
+        if (!folder.empty()) {
+            File::RemoveStaleTemporaries(PathIn(folder));
+        }
         state.values = folder.empty() ? Json::object() : ReadFile(PathIn(folder));
         state.dirty = false;
         state.loaded = true;
@@ -156,7 +159,7 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     WithValues([&](PrefsState& s) {
-        if (!s.dirty) {
+        if (!s.dirty || Application::persistentDataReadOnly()) {
             return;
         }
         if (s.folder.empty()) {

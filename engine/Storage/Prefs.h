@@ -11,7 +11,7 @@ namespace Engine {
 // file atomically. The engine saves at quit. A key holds one type: reading it as another
 // type gives the default. A file that cannot be parsed is moved aside to
 // "prefs.json.corrupt" (or ".corrupt-2", ...), logged as an error, and the preferences
-// start empty.
+// start empty. Temporary files that killed saves left behind are removed when the file is read.
 class Prefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -26,7 +26,8 @@ public:
     static void DeleteAll();
 
     // Writes the preferences when they changed since the last load or save. Throws
-    // IOException when the file cannot be written (the old file stays).
+    // IOException when the file cannot be written (the old file stays). While the data folder
+    // is read-only (Application::persistentDataReadOnly) the changes stay in memory unwritten.
     static void Save();
 
     // The file name inside the data folder.

@@ -10,8 +10,9 @@ namespace CommandLineTests {
 using App::CommandLine;
 
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
-    auto result = CommandLine::Parse({"--frames", "120", "--data=/tmp/d", "--seed", "-7", "--content", "/c",
-                                      "--autoplay", "--levels=3", "--screenshot", "shot.png", "--window"});
+    auto result =
+        CommandLine::Parse({"--frames", "120", "--data=/tmp/d", "--seed", "-7", "--content", "/c",
+                            "--autoplay", "--levels=3", "--screenshot", "shot.PNG", "--window", "--quiet"});
     ASSERT_TRUE(result.ok()) << result.error;
     const auto& options = result.options;
     EXPECT_EQ(options.frames, 120);
@@ -20,8 +21,9 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.contentFolder, "/c");
     EXPECT_TRUE(options.autoplay);
     EXPECT_EQ(options.levels, 3);
-    EXPECT_EQ(options.screenshot, "shot.png");
+    EXPECT_EQ(options.screenshot, "shot.PNG");
     EXPECT_TRUE(options.window);
+    EXPECT_TRUE(options.quiet);
     EXPECT_FALSE(options.help);
 }
 
@@ -67,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--levels", "0"},
                                    "option --levels expects a whole number of levels (1 or more), got '0'"},
                       BadArguments{{"--data="}, "option --data needs a non-empty path"},
-                      BadArguments{{"--window=yes"}, "option --window takes no value"}),
+                      BadArguments{{"--window=yes"}, "option --window takes no value"},
+                      BadArguments{{"--levels", "2"}, "option --levels goes with --autoplay"},
+                      BadArguments{{"--screenshot", "shot.jpg"},
+                                   "option --screenshot expects a file name ending in .png, got 'shot.jpg'"},
+                      BadArguments{{"--screenshot=.pn"},
+                                   "option --screenshot expects a file name ending in .png, got '.pn'"}),
     CaseName);
 
 }  // namespace CommandLineTests

@@ -79,7 +79,7 @@ TEST_F(HeadlessHostTest, BadOptionsAndBrokenContentExitWithTwo) {
     EXPECT_NE(err.str().find("content folder not found: " + (folder / "missing").string()),
               std::string::npos);
 
-    for (const char* option : {"--autoplay", "--window"}) {
+    for (const char* option : {"--window"}) {
         EXPECT_EQ(Run({option}), 2);
         EXPECT_NE(err.str().find(std::string(option) + " is not available yet"), std::string::npos)
             << err.str();

@@ -198,6 +198,11 @@ void LoadSaveService::SaveIfNeeded() {
 }
 
 void LoadSaveService::SaveData() {
+    if (Engine::Application::persistentDataReadOnly()) {
+        // The host has said once that nothing is saved in this run; the change stays pending.
+        _needSave = true;
+        return;
+    }
     if (_writeBlocked) {
         if (!_lastWriteFailed) {
             Log::Error(

@@ -1,0 +1,111 @@
+#include "app/RaceSteering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/SphereCollider.h"
+#include "engine/Scene/ObjectOperations.h"
+#include "game/Scripts/Misc/SharedConstants.h"
+
+namespace App {
+namespace {
+
+constexpr int kLaneCount = 33;
+constexpr float kLowestLane = 0.08f;
+constexpr float kHighestLane = 0.92f;
+// Costs: an obstacle in the way outweighs everything; among free lanes the nearest to the
+// last choice wins, then the one nearer the centre.
+constexpr float kBlockedCost = 100.0f;
+constexpr float kMoveCost = 1.0f;
+constexpr float kCentreCost = 0.2f;
+
+float LargestScale(const Engine::Transform& transform) {
+    const Engine::Vector3 scale = transform.lossyScale();
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
+// The collider's reach around its centre in world units (its bounding sphere's radius).
+float Reach(const Engine::Collider& collider) {
+    const float scale = LargestScale(collider.transform());
+    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(&collider)) {
+        return 0.5f * Engine::Vector3::Magnitude(box->size()) * scale;
+    }
+    if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&collider)) {
+        return sphere->radius() * scale;
+    }
+    if (const auto* capsule = dynamic_cast<const Engine::CapsuleCollider*>(&collider)) {
+        return std::max(capsule->radius(), 0.5f * capsule->height()) * scale;
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+std::vector<RaceSteering::Obstacle> RaceSteering::FindObstacles() {
+    std::vector<Obstacle> obstacles;
+    for (auto* collider : Engine::FindObjectsOfType<Engine::Collider>()) {
+        if (!collider->isActiveAndEnabled() ||
+            collider->sceneObject().layer() !=
+                KalvoraGames::Zelvane::SharedConstants::Layers::LevelObstacle) {
+            continue;
+        }
+        obstacles.push_back({collider->transform().TransformPoint(collider->center()), Reach(*collider)});
+    }
+    return obstacles;
+}
+
+float RaceSteering::FingerFraction(float lane) {
+    return kDeadBand + std::clamp(lane, 0.0f, 1.0f) * (1.0f - 2.0f * kDeadBand);
+}
+
+float RaceSteering::Decide(const Engine::Vector3& cameraPosition, const Engine::Spline& track,
+                           const std::vector<Obstacle>& obstacles) {
+    const double length = track.Length();
+    track.Evaluate(0.0, _sample);
+    const float width = _sample.size;
+    if (length <= 0.0 || width <= 0.0f) {
+        return FingerFraction(_lane);
+    }
+    const double cameraPercent = track.Project(cameraPosition, _sample);
+
+    // Blocked spans across the track, each weighted by how near it is.
+    struct Span {
+        float from, to, weight;
+    };
+    std::vector<Span> spans;
+    for (const Obstacle& obstacle : obstacles) {
+        const double percent = track.Project(obstacle.position, _sample);
+        const double ahead = (percent - cameraPercent) * length;
+        if (ahead < kNearest || ahead > kLookAhead) {
+            continue;
+        }
+        const float across =
+            Engine::Vector3::Dot(obstacle.position - _sample.position, _sample.right) / width + 0.5f;
+        const float half = (obstacle.radius + kClearance) / width;
+        spans.push_back({across - half, across + half, 1.0f / (1.0f + static_cast<float>(ahead) / 60.0f)});
+    }
+
+    float best = _lane;
+    float bestCost = std::numeric_limits<float>::max();
+    for (int i = 0; i < kLaneCount; ++i) {
+        const float lane = kLowestLane + (kHighestLane - kLowestLane) * static_cast<float>(i) /
+                                             static_cast<float>(kLaneCount - 1);
+        float cost = kMoveCost * std::abs(lane - _lane) + kCentreCost * std::abs(lane - 0.5f);
+        for (const Span& span : spans) {
+            if (lane > span.from && lane < span.to) {
+                cost += kBlockedCost * span.weight;
+            }
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = lane;
+        }
+    }
+    _lane = best;
+    return FingerFraction(_lane);
+}
+
+}  // namespace App

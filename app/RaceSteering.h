@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Math/Vector3.h"
+#include "engine/Motion/Spline.h"
+#include "engine/Motion/SplineSample.h"
+
+namespace App {
+
+// Where to hold the finger in the race, from what the camera shows: the track ahead of the
+// camera and the obstacles on it. The plane flies to the place across the track that the
+// finger's place across the screen names (the outer tenth of each side names the edge), so
+// the steering picks the free place across the track that the obstacles ahead leave, keeping
+// to its last choice while that stays free.
+class RaceSteering {
+public:
+    // The outer part of each side of the drag area that names the track's edge.
+    static constexpr float kDeadBand = 0.1f;
+    // Track ahead of the camera that the steering looks at, world units: from where the chase
+    // camera's plane is (the camera flies 18 to 24 units behind it) to well ahead.
+    static constexpr float kNearest = 12.0f;
+    static constexpr float kLookAhead = 240.0f;
+    // Room kept between the plane's path and an obstacle, world units.
+    static constexpr float kClearance = 6.0f;
+
+    // Something to fly around: a collider's centre and its reach across the track.
+    struct Obstacle {
+        Engine::Vector3 position;
+        float radius = 0.0f;
+    };
+
+    // The colliders of the level's obstacles (active objects of the obstacle layer).
+    static std::vector<Obstacle> FindObstacles();
+
+    // The finger's place across the screen, 0 (left edge) to 1 (right edge).
+    float Decide(const Engine::Vector3& cameraPosition, const Engine::Spline& track,
+                 const std::vector<Obstacle>& obstacles);
+    // The chosen place across the track: 0 its left edge, 1 its right edge.
+    float Lane() const noexcept { return _lane; }
+    // Back to the centre line (a new race).
+    void Reset() { _lane = 0.5f; }
+
+    // The finger's screen fraction that names a place across the track.
+    static float FingerFraction(float lane);
+
+private:
+    float _lane = 0.5f;
+    Engine::SplineSample _sample;
+};
+
+}  // namespace App

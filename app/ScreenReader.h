@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Math/Vector2.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/ObjectOperations.h"
+
+namespace App {
+
+// What a person sees on the screen, read from the loaded scenes: which screen is up, where
+// its controls are and what its labels say. Nothing here calls the game.
+class ScreenReader {
+public:
+    ScreenReader() = delete;
+
+    // The first active and enabled component of the type in the loaded scenes, or null.
+    template <class T>
+    static T* FindShown() {
+        T* found = Engine::FindObjectOfType<T>();
+        return found != nullptr && found->isActiveAndEnabled() ? found : nullptr;
+    }
+
+    // The screen point at the middle of the control, when a tap there reaches it: it is
+    // active, its rectangle is on the screen, the topmost raycast target there is the control
+    // or inside it, and (for a button) it is interactable.
+    static std::optional<Engine::Vector2> TapPoint(const Engine::Component* control);
+
+    // The first whole number in the text ("LEVEL 12" gives 12, "#3" gives 3), or empty.
+    static std::optional<int> FirstNumber(const std::string& text);
+};
+
+}  // namespace App
