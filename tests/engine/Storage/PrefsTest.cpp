@@ -48,6 +48,26 @@ TEST_F(PrefsTest, UnsavedChangesAreNotWritten) {
     EXPECT_FALSE(Prefs::HasKey("a"));
 }
 
+TEST_F(PrefsTest, WhileTheDataFolderIsReadOnlySaveKeepsTheChangesInMemory) {
+    Engine::Application::SetPersistentDataReadOnly(true);
+    Prefs::SetInt("a", 1);
+    EXPECT_NO_THROW(Prefs::Save());
+    EXPECT_FALSE(Engine::File::Exists(PrefsFile()));
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    Engine::Application::SetPersistentDataReadOnly(false);
+    Prefs::Save();
+    EXPECT_TRUE(Engine::File::Exists(PrefsFile()));
+}
+
+TEST_F(PrefsTest, TemporariesOfKilledSavesAreRemovedWhenTheFileIsRead) {
+    // A pid no process has: the saving process is gone.
+    const auto stale = engine.DataPath() / ".prefs.json.999999999.tmp";
+    std::ofstream(stale) << "{\"half";
+    Reload();
+    Prefs::HasKey("x");
+    EXPECT_FALSE(fs::exists(stale));
+}
+
 TEST_F(PrefsTest, MissingKeysAndOtherTypesGiveTheDefault) {
     Prefs::SetString("name", "Ann");
     Prefs::SetInt("count", 2);

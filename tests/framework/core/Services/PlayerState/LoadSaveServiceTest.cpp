@@ -198,6 +198,24 @@ TEST_F(LoadSaveServiceTest, ChangesThatCouldNotBeWrittenAreNamedAtExit) {
                                   StatePath() + "'."}));
 }
 
+TEST_F(LoadSaveServiceTest, WhileTheDataFolderIsReadOnlyValuesAreReadAndNothingIsWritten) {
+    WriteState(R"({"level":4})");
+    Engine::Application::SetPersistentDataReadOnly(true);
+    auto store = MakeStore();
+    std::int64_t level = 0;
+    EXPECT_TRUE(store->TryGet("level", level));
+    EXPECT_EQ(level, 4);
+    store->Set("level", 5);
+    sender->Frame();
+    EXPECT_TRUE(store->HasPendingChanges());
+    // The host reported the folder; the store adds no failure of its own while playing.
+    EXPECT_EQ(engine.Console().Count(LogType::Error), 0u);
+    EXPECT_EQ(ReadState(), R"({"level":4})");
+    Engine::Application::SetPersistentDataReadOnly(false);
+    sender->Frame();
+    EXPECT_EQ(ReadState(), R"({"level":5})");
+}
+
 TEST_F(LoadSaveServiceTest, UntouchedValuesFromTheFileAreWrittenBackUnchanged) {
     WriteState(R"({"b":{"z":1,"a":[1,2]},"a":[true,null],"n":null,"f":1.5,"s":"x"})");
     auto store = MakeStore();
