@@ -118,6 +118,8 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     }
     const int seed = options.seed ? *options.seed : static_cast<int>(std::random_device{}());
 
+    // From here on a signal ends the run the normal way, even during start-up.
+    ShutdownSignals signals;
     // Constructing the loop resets the world, so everything global is set after it.
     auto loop = std::make_unique<Engine::EngineLoop>(std::make_shared<Engine::SimulatedClock>());
     Engine::Application::SetPersistentDataPath(data);
@@ -140,7 +142,6 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         return CommandLine::kExitUsage;
     }
 
-    ShutdownSignals signals;
     std::unique_ptr<AutoplayDriver> driver;
     if (options.autoplay) {
         driver = std::make_unique<AutoplayDriver>(options.levels.value_or(kDefaultLevels),
