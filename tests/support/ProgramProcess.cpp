@@ -23,20 +23,14 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-[[noreturn]] void StartChild(const std::string& folder, const std::vector<std::string>& arguments) {
-    const int out = ::open((folder + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open((folder + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) {
+// Only async-signal-safe calls between fork and exec: everything is prepared before the fork.
+[[noreturn]] void StartChild(const char* out, const char* err, char* const* argv) {
+    const int outFd = ::open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errFd = ::open(err, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outFd < 0 || errFd < 0 || ::dup2(outFd, STDOUT_FILENO) < 0 || ::dup2(errFd, STDERR_FILENO) < 0) {
         ::_exit(127);
     }
-    const std::string program = ProgramProcess::Path();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
+    ::execv(argv[0], argv);
     ::_exit(127);
 }
 
@@ -52,12 +46,21 @@ ProgramProcess::ProgramProcess(const std::vector<std::string>& arguments) {
         throw std::runtime_error("cannot make a folder for the program's output");
     }
     _folder = pattern;
+    const std::string out = _folder + "/out";
+    const std::string err = _folder + "/err";
+    std::vector<std::string> words{Path()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
     _pid = ::fork();
     if (_pid < 0) {
         throw std::runtime_error("cannot start " + Path());
     }
     if (_pid == 0) {
-        StartChild(_folder, arguments);
+        StartChild(out.c_str(), err.c_str(), argv.data());
     }
 }
 
