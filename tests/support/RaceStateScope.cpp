@@ -98,7 +98,11 @@ public:
 
 class LevelCount final : public IMaxLevelCountProvider {
 public:
-    int MaxLevel() const override { return 3; }
+    explicit LevelCount(int maxLevel) : _maxLevel(maxLevel) {}
+    int MaxLevel() const override { return _maxLevel; }
+
+private:
+    int _maxLevel;
 };
 
 }  // namespace
@@ -144,9 +148,11 @@ RaceStateScope::RaceStateScope(const Options& options) : _parts(std::make_unique
     Match = LevelScope->Resolve<IMatchService>();
     CheckPoints = LevelScope->Resolve<ICheckPointService>();
     Finish = LevelScope->Resolve<IFinishService>();
-    for (auto* event : {&Events->PlayerFinished(), &Events->BotFinished()}) {
-        _parts->Subscriptions.push_back(
-            event->Subscribe([this](std::shared_ptr<IAirplaneLogic> plane) { HandleOnFinished(plane); }));
+    if (options.StandInFinish) {
+        for (auto* event : {&Events->PlayerFinished(), &Events->BotFinished()}) {
+            _parts->Subscriptions.push_back(
+                event->Subscribe([this](std::shared_ptr<IAirplaneLogic> plane) { HandleOnFinished(plane); }));
+        }
     }
 }
 
@@ -212,15 +218,20 @@ void RaceStateScope::BuildApplicationScope(const std::string& content) {
     Await(parts.Audio->Initialize(nullptr), "the audio service");
 
     // The player's saved state, on the test's fresh data folder.
-    app.Bind<IMaxLevelCountProvider>().FromInstance(std::make_shared<LevelCount>());
+    app.Bind<IMaxLevelCountProvider>().FromInstance(std::make_shared<LevelCount>(_options.MaxLevel));
     app.Bind<KalvoraGames::Core::LoadSaveService>()
         .As<KalvoraGames::Core::ILoadSaveService, KalvoraGames::Core::LoadSaveService>()
         .AsSingle();
     app.Bind<PlayerStateService>().As<IPlayerStateService>().AsSingle();
     FinishData = std::make_shared<FinishDataService>();
     app.Bind<FinishDataService>().FromInstance(FinishData);
-    Funnel = std::make_shared<RecordingAnalyticsFunnelService>();
-    app.Bind<IAnalyticsFunnelService>().FromInstance(Funnel);
+    if (_options.RecordingFunnel) {
+        Funnel = std::make_shared<RecordingAnalyticsFunnelService>();
+        app.Bind<IAnalyticsFunnelService>().FromInstance(Funnel);
+    }
+    if (_options.ExtendApplication) {
+        _options.ExtendApplication(app);
+    }
 }
 
 // The level installer's rows that a race needs, in its order, then the race state.
@@ -303,7 +314,10 @@ void RaceStateScope::BuildLevelScope(Engine::DI::Container& level) {
         .As<Death::IAirplaneIndestructibleFeature>()
         .AsSingle()
         .NonLazy();
-    level.Bind<GameplayGameState>().AsSingle().NonLazy();
+    level.Bind<GameplayGameState>().As<GameplayGameState, IGameplayGameState>().AsSingle().NonLazy();
+    if (_options.ExtendLevel) {
+        _options.ExtendLevel(level);
+    }
 }
 
 void RaceStateScope::Await(Engine::Task<> task, const char* what) {

@@ -36,13 +36,25 @@ namespace Testing {
 // initialiser's work is done (death effects loaded, track initialised); the race state is
 // neither entered nor left: tests drive it. The main feature's finish handling stands in
 // for the one the game will bind: a finished plane starts its landing flight and leaves.
+// The options' extensions add what a test needs beyond the race (tests/support/GameFlowScope).
 class RaceStateScope {
 public:
     struct Options {
         std::string Level = "Level_001";
         int Seed = 1;
+        // The number of level scenes the application scope answers.
+        int MaxLevel = 3;
         // Changes the authored bots configuration before the level scope reads it.
         std::function<void(KalvoraGames::Zelvane::BotsConfig&)> EditBots;
+        // A recording funnel bound as IAnalyticsFunnelService (Funnel); off when an extension
+        // binds its own.
+        bool RecordingFunnel = true;
+        // The stand-in for the main feature's finish handling; off when the feature is bound.
+        bool StandInFinish = true;
+        // Further bindings, made after the application scope's and after the level scope's
+        // (the race state is then bound already).
+        std::function<void(Engine::DI::Container&)> ExtendApplication{};
+        std::function<void(Engine::DI::Container&)> ExtendLevel{};
     };
 
     explicit RaceStateScope(const Options& options);
