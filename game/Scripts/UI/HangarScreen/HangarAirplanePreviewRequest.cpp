@@ -10,7 +10,8 @@
 namespace KalvoraGames::Zelvane {
 
 std::string HangarAirplanePreviewRequest::MissingViewRowMessage(const AirplaneConfigId& configId) {
-    return fmt::format("{0} {1} not found in {2}", "AirplaneConfigId", configId.ToString(), "AirplaneConfigs");
+    return fmt::format("{0} {1} not found in {2}", "AirplaneConfigId", configId.ToString(),
+                       "AirplaneConfigs");
 }
 
 Engine::Task<std::shared_ptr<IRenderTexturePreview>> HangarAirplanePreviewRequest::Create(

@@ -15,14 +15,18 @@ void HangarAirplaneSelectButton::InitializeInternal() {
         select->onClick().AddListener(_selectListener);
     }
     if (auto hangar = viewModel->HangarScreenViewModel()) {
-        _currentChanged = hangar->OnCurrentAirplaneChanged().Add([this](const AirplaneConfigId&) { RefreshState(); });
-        _selectedChanged = hangar->OnSelectedAirplaneChanged().Add([this](const AirplaneConfigId&) { RefreshState(); });
+        _currentChanged =
+            hangar->OnCurrentAirplaneChanged().Add([this](const AirplaneConfigId&) { RefreshState(); });
+        _selectedChanged =
+            hangar->OnSelectedAirplaneChanged().Add([this](const AirplaneConfigId&) { RefreshState(); });
     }
     RefreshState();
-    _uiCullingHandler = std::make_unique<Utilities::UICullingHandler>(layout.Body.Get(), viewModel->Viewport());
+    _uiCullingHandler =
+        std::make_unique<Utilities::UICullingHandler>(layout.Body.Get(), viewModel->Viewport());
     _visibleChanged = _uiCullingHandler->OnVisibleChanged().Add([this](bool) { RefreshPreviewEnabled(); });
     RefreshPreviewEnabled();
-    _update = viewModel->UpdateSender().OnUpdate().Add([this](float deltaTime) { _preview.Turn(deltaTime, TurnSpeed); });
+    _update = viewModel->UpdateSender().OnUpdate().Add(
+        [this](float deltaTime) { _preview.Turn(deltaTime, TurnSpeed); });
 }
 
 void HangarAirplaneSelectButton::DeInitializeInternal() {

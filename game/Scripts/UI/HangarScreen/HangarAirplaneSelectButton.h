@@ -21,7 +21,8 @@ namespace KalvoraGames::Zelvane {
 // De-initialising cancels a running load (a preview that arrives later is disposed at once)
 // and disposes the thumbnail.
 class HangarAirplaneSelectButton final
-    : public UISystem::UIEmbeddedWidget<HangarAirplaneSelectButtonViewLayout, IHangarAirplaneSelectButtonViewModel> {
+    : public UISystem::UIEmbeddedWidget<HangarAirplaneSelectButtonViewLayout,
+                                        IHangarAirplaneSelectButtonViewModel> {
 public:
     // Degrees per second of the thumbnail's circling camera.
     static constexpr float TurnSpeed = 10.0f;
@@ -49,7 +50,8 @@ private:
     Engine::Subscription _selectedChanged;
     Engine::Subscription _visibleChanged;
     Engine::Subscription _update;
-    Engine::Action<> _selectListener = Engine::Action<>::From<&HangarAirplaneSelectButton::HandleOnSelectClicked>(*this);
+    Engine::Action<> _selectListener =
+        Engine::Action<>::From<&HangarAirplaneSelectButton::HandleOnSelectClicked>(*this);
 };
 
 }  // namespace KalvoraGames::Zelvane

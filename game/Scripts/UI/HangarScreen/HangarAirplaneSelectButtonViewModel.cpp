@@ -20,8 +20,8 @@ HangarAirplaneSelectButtonViewModel::HangarAirplaneSelectButtonViewModel(
       _viewport(viewport),
       _hangarScreenViewModel(std::move(hangarScreenViewModel)) {}
 
-Engine::Task<std::shared_ptr<IRenderTexturePreview>> HangarAirplaneSelectButtonViewModel::GetAirplanePreviewAsync(
-    Zelvane::AirplaneConfigId configId) {
+Engine::Task<std::shared_ptr<IRenderTexturePreview>>
+HangarAirplaneSelectButtonViewModel::GetAirplanePreviewAsync(Zelvane::AirplaneConfigId configId) {
     return HangarAirplanePreviewRequest::Create(_renderTexturePreviewService, std::move(configId),
                                                 SharedConstants::Preview::ThumbnailPreviewSize);
 }

@@ -15,12 +15,11 @@ namespace KalvoraGames::Zelvane {
 class HangarAirplaneSelectButtonViewModel final : public MVVM::BaseViewModel,
                                                   public IHangarAirplaneSelectButtonViewModel {
 public:
-    HangarAirplaneSelectButtonViewModel(Zelvane::AirplaneConfigId airplaneConfigId,
-                                        std::shared_ptr<IInventoryService> inventoryService,
-                                        std::shared_ptr<IRenderTexturePreviewService> renderTexturePreviewService,
-                                        std::shared_ptr<Base::IUpdateSender> updateSender,
-                                        Engine::RectTransform* viewport,
-                                        std::weak_ptr<IHangarScreenViewModel> hangarScreenViewModel);
+    HangarAirplaneSelectButtonViewModel(
+        Zelvane::AirplaneConfigId airplaneConfigId, std::shared_ptr<IInventoryService> inventoryService,
+        std::shared_ptr<IRenderTexturePreviewService> renderTexturePreviewService,
+        std::shared_ptr<Base::IUpdateSender> updateSender, Engine::RectTransform* viewport,
+        std::weak_ptr<IHangarScreenViewModel> hangarScreenViewModel);
 
     const Zelvane::AirplaneConfigId& AirplaneConfigId() const override { return _airplaneConfigId; }
     Base::IUpdateSender& UpdateSender() const override { return *_updateSender; }

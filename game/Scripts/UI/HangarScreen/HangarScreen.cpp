@@ -10,7 +10,8 @@ void HangarScreen::OnAssembleChildWidgets() {
     auto* viewModel = ViewModel();
     viewModel->InitAirplaneButtons(layout.AirplaneSelectButtonsViewport.Get());
     for (const auto& buttonModel : viewModel->AirplaneSelectButtonModels()) {
-        CreateEmbeddedWidget<HangarAirplaneSelectButton>(buttonModel, LayoutKey(AirplaneSelectButtonViewLayoutKey),
+        CreateEmbeddedWidget<HangarAirplaneSelectButton>(buttonModel,
+                                                         LayoutKey(AirplaneSelectButtonViewLayoutKey),
                                                          layout.AirplaneSelectButtonsContainer.Get());
     }
     viewModel->InitPreviewViewport();

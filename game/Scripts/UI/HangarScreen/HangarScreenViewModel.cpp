@@ -9,9 +9,10 @@
 
 namespace KalvoraGames::Zelvane {
 
-HangarScreenViewModel::HangarScreenViewModel(std::shared_ptr<IInventoryService> inventoryService,
-                                             std::shared_ptr<IRenderTexturePreviewService> renderTexturePreviewService,
-                                             std::shared_ptr<Base::IUpdateSender> updateSender)
+HangarScreenViewModel::HangarScreenViewModel(
+    std::shared_ptr<IInventoryService> inventoryService,
+    std::shared_ptr<IRenderTexturePreviewService> renderTexturePreviewService,
+    std::shared_ptr<Base::IUpdateSender> updateSender)
     : _inventoryService(std::move(inventoryService)),
       _renderTexturePreviewService(std::move(renderTexturePreviewService)),
       _updateSender(std::move(updateSender)) {
@@ -39,8 +40,8 @@ void HangarScreenViewModel::InitAirplaneButtons(Engine::RectTransform* viewport)
 
 void HangarScreenViewModel::InitPreviewViewport() {
     const std::weak_ptr<IHangarScreenViewModel> self = shared_from_this();
-    _viewportModel = std::make_shared<HangarViewportViewModel>(_inventoryService, _renderTexturePreviewService,
-                                                               _updateSender, self);
+    _viewportModel = std::make_shared<HangarViewportViewModel>(
+        _inventoryService, _renderTexturePreviewService, _updateSender, self);
 }
 
 }  // namespace KalvoraGames::Zelvane

@@ -67,7 +67,8 @@ void LobbyScreenViewModel::OpenShop() {
             return;
         }
     }
-    _hangarReference = _uiService->Open<HangarScreen>(UISystem::IUIService::LayoutKey(HangarScreenViewLayout));
+    _hangarReference =
+        _uiService->Open<HangarScreen>(UISystem::IUIService::LayoutKey(HangarScreenViewLayout));
 }
 
 void LobbyScreenViewModel::HandleOnClickPlay() {

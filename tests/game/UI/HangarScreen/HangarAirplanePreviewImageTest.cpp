@@ -41,7 +41,8 @@ protected:
     std::shared_ptr<NotingPreview> LoadPreview() {
         auto preview = std::make_shared<NotingPreview>();
         auto load = image.Load(
-            [preview] { return Engine::Task<std::shared_ptr<IRenderTexturePreview>>::FromResult(preview); }, {});
+            [preview] { return Engine::Task<std::shared_ptr<IRenderTexturePreview>>::FromResult(preview); },
+            {});
         engine.RunFrames(1);
         EXPECT_TRUE(load.IsCompleted());
         return preview;

@@ -51,7 +51,8 @@ inline const AirplaneConfigId kThird = Plane("airplane_003", "airplane_phys_003"
 // fails its requests.
 class NotingPreviewService final : public IRenderTexturePreviewService {
 public:
-    explicit NotingPreviewService(std::shared_ptr<RenderTexturePreviewService> inner) : _inner(std::move(inner)) {}
+    explicit NotingPreviewService(std::shared_ptr<RenderTexturePreviewService> inner)
+        : _inner(std::move(inner)) {}
 
     std::vector<std::pair<std::string, int>> requests;
     std::set<std::string> failKeys;
@@ -82,8 +83,10 @@ struct HangarFixture : ::testing::Test {
     Testing::TestEngine engine;
     std::string content = Engine::ContentFolder::Locate();
     Testing::ContentUIService ui{std::make_shared<ViewModelFactory>()};
-    std::shared_ptr<AssetService::KeyedAssetsService> assets = std::make_shared<AssetService::KeyedAssetsService>(
-        std::make_shared<AssetService::ResourcesStorageData>(), std::make_shared<Engine::KeyedAssetStore>(content));
+    std::shared_ptr<AssetService::KeyedAssetsService> assets =
+        std::make_shared<AssetService::KeyedAssetsService>(
+            std::make_shared<AssetService::ResourcesStorageData>(),
+            std::make_shared<Engine::KeyedAssetStore>(content));
     std::shared_ptr<Engine::SceneObject> stash;
     std::shared_ptr<Pooling::SceneObjectsPool> pool;
     std::shared_ptr<RenderTexturePreviewService> previews;
@@ -99,12 +102,13 @@ struct HangarFixture : ::testing::Test {
         updates = SequentialUpdate::Create();
         stash = Engine::SceneObject::Create("WorldPoolStash");
         Engine::SceneManager::DontDestroyOnLoad(*stash);
-        pool = std::make_shared<Pooling::SceneObjectsPool>(std::make_shared<Core::AssetServicePrototypeProvider>(assets),
-                                                           std::make_shared<Pooling::DefaultSceneObjectFactory>(),
-                                                           stash->transform());
+        pool = std::make_shared<Pooling::SceneObjectsPool>(
+            std::make_shared<Core::AssetServicePrototypeProvider>(assets),
+            std::make_shared<Pooling::DefaultSceneObjectFactory>(), stash->transform());
         auto config = std::make_shared<RenderTexturePreviewConfig>(
             Engine::AssetStore(content).LoadConfig<RenderTexturePreviewConfig>("RenderTexturePreviewConfig"));
-        previews = std::make_shared<RenderTexturePreviewService>(config, std::make_shared<SceneObjectPoolService>(pool));
+        previews = std::make_shared<RenderTexturePreviewService>(
+            config, std::make_shared<SceneObjectPoolService>(pool));
         requests = std::make_shared<NotingPreviewService>(previews);
         Own({kDefault}, kDefault);
 
@@ -124,7 +128,8 @@ struct HangarFixture : ::testing::Test {
 
     // The saved inventory the next hangar reads.
     void Own(std::vector<AirplaneConfigId> owned, AirplaneConfigId current) {
-        state = std::make_shared<Testing::FakePlayerStateService>(InventoryData(std::move(owned), std::move(current)));
+        state = std::make_shared<Testing::FakePlayerStateService>(
+            InventoryData(std::move(owned), std::move(current)));
         inventory = std::make_shared<InventoryService>(state);
     }
 
@@ -148,7 +153,8 @@ struct HangarFixture : ::testing::Test {
         engine.RunFrames(2);
     }
 
-    static std::vector<std::shared_ptr<HangarAirplaneSelectButton>> Buttons(const UISystem::UIReference& hangar) {
+    static std::vector<std::shared_ptr<HangarAirplaneSelectButton>> Buttons(
+        const UISystem::UIReference& hangar) {
         std::vector<std::shared_ptr<HangarAirplaneSelectButton>> buttons;
         for (const auto& child : hangar.Widget()->Children()) {
             if (auto button = std::dynamic_pointer_cast<HangarAirplaneSelectButton>(child)) {
@@ -158,7 +164,7 @@ struct HangarFixture : ::testing::Test {
         return buttons;
     }
     static std::shared_ptr<HangarAirplaneSelectButton> ButtonOf(const UISystem::UIReference& hangar,
-                                                                 const AirplaneConfigId& id) {
+                                                                const AirplaneConfigId& id) {
         for (const auto& button : Buttons(hangar)) {
             const auto* model = dynamic_cast<const IHangarAirplaneSelectButtonViewModel*>(
                 static_cast<const UISystem::IUIWidget&>(*button).ViewModel());
@@ -191,8 +197,9 @@ struct HangarFixture : ::testing::Test {
     static std::string FrameOf(const HangarAirplaneSelectButton& button) {
         const auto& frame = *LayoutOf(button).Frame;
         std::string shown = "none";
-        for (const auto& [name, object] : {std::pair{"Locked", frame._locked}, std::pair{"Unlocked", frame._unlocked},
-                                           std::pair{"Current", frame._current}, std::pair{"Selected", frame._selected}}) {
+        for (const auto& [name, object] :
+             {std::pair{"Locked", frame._locked}, std::pair{"Unlocked", frame._unlocked},
+              std::pair{"Current", frame._current}, std::pair{"Selected", frame._selected}}) {
             if (object->activeSelf()) {
                 shown = shown == "none" ? name : shown + "+" + name;
             }

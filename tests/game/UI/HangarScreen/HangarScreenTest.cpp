@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,7 +47,8 @@ TEST_F(HangarScreenTest, OpeningShowsTheCurrentPlaneSelectedWithAPreviewOfEveryP
         ASSERT_NE(button->ObjectPreview(), nullptr);
         EXPECT_TRUE(button->ObjectPreview()->IsActive());
         EXPECT_EQ(button->ObjectPreview()->PreviewTexture()->width(), 128);
-        EXPECT_EQ(LayoutOf(*button).AirplanePreviewImage->texture(), button->ObjectPreview()->PreviewTexture());
+        EXPECT_EQ(LayoutOf(*button).AirplanePreviewImage->texture(),
+                  button->ObjectPreview()->PreviewTexture());
     }
     EXPECT_EQ(viewport->ObjectPreview()->PreviewTexture()->width(), 512);
     EXPECT_EQ(previews->Previews().size(), 5u);
@@ -171,6 +173,29 @@ TEST_F(HangarScreenTest, AButtonOutOfViewKeepsItsPreviewButItsCameraStops) {
     EXPECT_EQ(last->ObjectPreview(), thumbnail);
     EXPECT_TRUE(thumbnail->IsActive());
     EXPECT_EQ(requests->requests.size(), requested);
+}
+
+// Scrolled out of view while its thumbnail loads: the load ends with the camera off, and
+// the visibility change starts no second load.
+TEST_F(HangarScreenTest, AThumbnailLoadEndsWithTheVisibilityOfThatMoment) {
+    auto open = ui.service->OpenAsync<HangarScreen>(HangarScreen::ViewLayoutKey);
+    for (int i = 0; i < 10 && !open.IsCompleted(); ++i) {
+        engine.RunFrames(1);
+    }
+    auto hangar = open.GetResult();
+    engine.RunFrames(1);
+    auto last = ButtonOf(*hangar, kThird);
+    ASSERT_EQ(last->ObjectPreview(), nullptr) << "still loading";
+    auto& listViewport = *HangarLayoutOf(*hangar).AirplaneSelectButtonsViewport;
+    listViewport.SetSizeDelta({listViewport.sizeDelta().x - 500.0f, listViewport.sizeDelta().y});
+    engine.RunFrames(6);
+
+    ASSERT_NE(last->ObjectPreview(), nullptr);
+    EXPECT_FALSE(last->ObjectPreview()->IsActive());
+    EXPECT_TRUE(ButtonOf(*hangar, kDefault)->ObjectPreview()->IsActive());
+    EXPECT_EQ(std::count(requests->requests.begin(), requests->requests.end(),
+                         std::pair<std::string, int>{"AirplaneModel_003", 128}),
+              1);
 }
 
 TEST_F(HangarScreenTest, TheCloseButtonClosesTheHangarAndEveryPreviewGoesBack) {

@@ -28,7 +28,8 @@ TEST_F(HangarScreenViewModelTest, TheSelectionTakesOnlyPlanesOfThePlaneTable) {
     auto watch = model->OnSelectedAirplaneChanged().Add(
         [&raised](const AirplaneConfigId& id) { raised.push_back(id); });
     EXPECT_EQ(model->SelectedAirplaneConfigId(), kDefault);
-    for (const auto& id : {kDefault, Plane("airplane_001", "airplane_phys_002"), AirplaneConfigId(), kSecond}) {
+    for (const auto& id :
+         {kDefault, Plane("airplane_001", "airplane_phys_002"), AirplaneConfigId(), kSecond}) {
         model->SetSelectedAirplaneConfigId(id);
     }
     EXPECT_EQ(raised, (std::vector<AirplaneConfigId>{kSecond}));
@@ -62,7 +63,8 @@ TEST_F(HangarScreenViewModelTest, BuyingAnOwnedPlaneOnlyMakesItCurrent) {
 TEST_F(HangarScreenViewModelTest, APlaneWithoutAViewRowFailsItsPreviewWithTheViewportsMessage) {
     auto model = Make();
     const auto unknown = Plane("missing_view", "airplane_phys_001");
-    const std::string message = "AirplaneConfigId view missing_view phys airplane_phys_001 not found in AirplaneConfigs";
+    const std::string message =
+        "AirplaneConfigId view missing_view phys airplane_phys_001 not found in AirplaneConfigs";
     for (const bool viewport : {true, false}) {
         engine.Console().Clear();
         auto request = viewport ? model->ViewportModel()->GetAirplanePreviewAsync(unknown)

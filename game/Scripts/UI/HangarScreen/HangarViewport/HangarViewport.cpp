@@ -20,12 +20,14 @@ void HangarViewport::InitializeInternal() {
         buy->onClick().AddListener(_buyListener);
     }
     if (auto hangar = viewModel->HangarScreenViewModel()) {
-        _currentChanged = hangar->OnCurrentAirplaneChanged().Add([this](const AirplaneConfigId&) { RefreshPreview(); });
+        _currentChanged =
+            hangar->OnCurrentAirplaneChanged().Add([this](const AirplaneConfigId&) { RefreshPreview(); });
         _selectedChanged =
             hangar->OnSelectedAirplaneChanged().Add([this](const AirplaneConfigId&) { RefreshPreview(); });
     }
     RefreshPreview();
-    _update = viewModel->UpdateSender().OnUpdate().Add([this](float deltaTime) { _preview.Turn(deltaTime, TurnSpeed); });
+    _update = viewModel->UpdateSender().OnUpdate().Add(
+        [this](float deltaTime) { _preview.Turn(deltaTime, TurnSpeed); });
 }
 
 void HangarViewport::DeInitializeInternal() {

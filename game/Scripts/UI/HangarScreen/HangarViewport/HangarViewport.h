@@ -17,7 +17,8 @@ namespace KalvoraGames::Zelvane {
 // were asked for; the preview is loaded again only when the selection changed. A failed
 // load is logged and the next refresh runs as usual. De-initialising cancels waiting and
 // running refreshes and disposes the preview.
-class HangarViewport final : public UISystem::UIEmbeddedWidget<HangarViewportViewLayout, IHangarViewportViewModel> {
+class HangarViewport final
+    : public UISystem::UIEmbeddedWidget<HangarViewportViewLayout, IHangarViewportViewModel> {
 public:
     // Degrees per second of the preview's circling camera.
     static constexpr float TurnSpeed = 10.0f;

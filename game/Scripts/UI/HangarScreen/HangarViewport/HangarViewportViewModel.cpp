@@ -13,7 +13,8 @@ namespace KalvoraGames::Zelvane {
 HangarViewportViewModel::HangarViewportViewModel(
     std::shared_ptr<IInventoryService> inventoryService,
     std::shared_ptr<IRenderTexturePreviewService> renderTexturePreviewService,
-    std::shared_ptr<Base::IUpdateSender> updateSender, std::weak_ptr<IHangarScreenViewModel> hangarScreenViewModel)
+    std::shared_ptr<Base::IUpdateSender> updateSender,
+    std::weak_ptr<IHangarScreenViewModel> hangarScreenViewModel)
     : _inventoryService(std::move(inventoryService)),
       _renderTexturePreviewService(std::move(renderTexturePreviewService)),
       _updateSender(std::move(updateSender)),

@@ -19,7 +19,8 @@ public:
                             std::weak_ptr<IHangarScreenViewModel> hangarScreenViewModel);
 
     Base::IUpdateSender& UpdateSender() const override { return *_updateSender; }
-    Engine::Task<std::shared_ptr<IRenderTexturePreview>> GetAirplanePreviewAsync(AirplaneConfigId configId) override;
+    Engine::Task<std::shared_ptr<IRenderTexturePreview>> GetAirplanePreviewAsync(
+        AirplaneConfigId configId) override;
     bool ContainsAirplaneId(const AirplaneConfigId& airplaneConfigId) const override {
         return _inventoryService->ContainsAirplane(airplaneConfigId);
     }
