@@ -138,14 +138,20 @@ struct HangarFixture : ::testing::Test {
         return {owned.begin(), owned.end()};
     }
 
-    // The hangar, opened as the lobby opens it, with its previews loaded.
-    std::shared_ptr<UISystem::UIReference> Open() {
+    // The hangar, opened as the lobby opens it, with its previews still loading.
+    std::shared_ptr<UISystem::UIReference> OpenLoading() {
         auto open = ui.service->OpenAsync<HangarScreen>(HangarScreen::ViewLayoutKey);
         for (int i = 0; i < 10 && !open.IsCompleted(); ++i) {
             engine.RunFrames(1);
         }
         auto hangar = open.GetResult();
-        engine.RunFrames(6);
+        engine.RunFrames(1);
+        return hangar;
+    }
+    // The same with its previews loaded.
+    std::shared_ptr<UISystem::UIReference> Open() {
+        auto hangar = OpenLoading();
+        engine.RunFrames(5);
         return hangar;
     }
     void Close(const std::shared_ptr<UISystem::UIReference>& hangar) {

@@ -178,12 +178,7 @@ TEST_F(HangarScreenTest, AButtonOutOfViewKeepsItsPreviewButItsCameraStops) {
 // Scrolled out of view while its thumbnail loads: the load ends with the camera off, and
 // the visibility change starts no second load.
 TEST_F(HangarScreenTest, AThumbnailLoadEndsWithTheVisibilityOfThatMoment) {
-    auto open = ui.service->OpenAsync<HangarScreen>(HangarScreen::ViewLayoutKey);
-    for (int i = 0; i < 10 && !open.IsCompleted(); ++i) {
-        engine.RunFrames(1);
-    }
-    auto hangar = open.GetResult();
-    engine.RunFrames(1);
+    auto hangar = OpenLoading();
     auto last = ButtonOf(*hangar, kThird);
     ASSERT_EQ(last->ObjectPreview(), nullptr) << "still loading";
     auto& listViewport = *HangarLayoutOf(*hangar).AirplaneSelectButtonsViewport;
@@ -215,12 +210,7 @@ TEST_F(HangarScreenTest, TheCloseButtonClosesTheHangarAndEveryPreviewGoesBack) {
 
 // Closed before any thumbnail arrived: each preview that arrives later goes back at once.
 TEST_F(HangarScreenTest, PreviewsArrivingAfterTheHangarClosedAreGivenBackAtOnce) {
-    auto open = ui.service->OpenAsync<HangarScreen>(HangarScreen::ViewLayoutKey);
-    for (int i = 0; i < 10 && !open.IsCompleted(); ++i) {
-        engine.RunFrames(1);
-    }
-    auto hangar = open.GetResult();
-    engine.RunFrames(1);
+    auto hangar = OpenLoading();
     ASSERT_FALSE(requests->requests.empty()) << "requests are under way";
     ASSERT_LT(previews->Previews().size(), requests->requests.size());
     Close(hangar);
