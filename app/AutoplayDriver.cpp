@@ -128,6 +128,10 @@ void AutoplayDriver::InRace(float now) {
     if (screen == nullptr) {
         return;  // between screens: keep the finger where it is
     }
+    // The race screen names the level raced.
+    if (const auto* label = screen->LevelNameLabel.Get()) {
+        _current.level = ScreenReader::FirstNumber(label->text()).value_or(_current.level);
+    }
     if (const auto* label = screen->LevelProgressLabel.Get()) {
         _current.progress = ScreenReader::FirstNumber(label->text()).value_or(_current.progress);
     }
