@@ -274,6 +274,37 @@ TEST_F(GameMainFeatureTest, CheatFinishPutsThePlayer50BeforeTheEndAtItsSpeedAndN
     EXPECT_TRUE(Movement(User()).LayoutVelocity().Equals(velocity));
 }
 
+// The level scope ends during the load, as a scene change ends it; the sequence's last step
+// still runs on the services it holds.
+TEST_F(GameMainFeatureTest, ALeaveOutlivesTheLevelScopeThatStartedIt) {
+    Play();
+    flow.Levels->loadFrames = 3;
+    Events().GoToNextLevelClicked().Emit();
+    Race().Engine.RunFrames(1);
+    flow.Feature.reset();
+    flow.Lobby.reset();
+    flow.FinishState.reset();
+    flow.Fsm.reset();
+    Race().State.reset();
+    Race().LevelScope->Dispose();
+    Race().Engine.RunFrames(4);
+    EXPECT_EQ(flow.Levels->completedLoads, 1);
+    EXPECT_EQ(Race().Finish->FinishedAirplanesCount(), 0);
+}
+
+TEST_F(GameMainFeatureTest, DisposingClosesTheScreensAndEndsTheSubscriptions) {
+    Play();
+    const auto screen = flow.Feature->GameScreenReference();
+    flow.Feature->Dispose();
+    Race().Engine.RunFrames(2);
+    EXPECT_NE(screen->WidgetState(), WidgetState::Shown);
+    Events().PlayInitiated().Emit();
+    Events().BackToMenuClicked().Emit();
+    Race().Engine.RunFrames(3);
+    EXPECT_EQ(flow.Feature->GameScreenReference(), nullptr);
+    EXPECT_TRUE(flow.Levels->loads.empty());
+}
+
 struct LeaveCase {
     const char* command;
     int saved;
