@@ -28,7 +28,9 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/Prefs.h"
+#include "game/Scripts/Config/ConfigSchemas.h"
 #include "game/Scripts/DebugPanel/DebugPanelOptions.h"
+#include "game/Scripts/Installers/MainApplicationEntry.h"
 
 namespace App {
 namespace {
@@ -130,8 +132,13 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     Engine::Physics::LoadLayerMatrix(settings);
     Engine::QualitySettings::Apply(settings);
     Engine::ContentScenes::Install(content);
+    if (!ConfigTables::ConfigSchemas::LoadDatabase(content + "/config/database.json")) {
+        err << kProgram << "broken content: the configuration tables of " << content << " were refused\n";
+        return CommandLine::kExitUsage;
+    }
     // The race reads and resets the debug options; they exist from the first scene on.
     DebugPanelOptions::CreateCurrentOnFirstSceneLoaded();
+    KalvoraGames::Zelvane::MainApplicationEntry::ResetStaticState();
     try {
         if (auto version = Engine::Resources::LoadText("app_version")) {
             Engine::Application::SetVersion(*version);

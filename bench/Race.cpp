@@ -54,7 +54,7 @@ void BM_Race(benchmark::State& state) {
     std::string unfinished;
     for (auto _ : state) {
         try {
-            Testing::RaceHarness race({"Level_001", bots, 1, true, true});
+            Testing::RaceHarness race({"Level_001", bots, 1, true});
             race.StartRace();
             const float dt = Engine::Time::fixedDeltaTime();
             bool anyFinished = false;

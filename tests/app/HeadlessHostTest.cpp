@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Assets/ContentFolder.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Storage/File.h"
 #include "engine/Storage/Prefs.h"
 #include "game/Scripts/DebugPanel/DebugPanelOptions.h"
@@ -50,7 +51,8 @@ protected:
 TEST_F(HeadlessHostTest, ANormalRunBootsTheSceneRunsTheFramesAndSummarises) {
     const auto data = (folder / "data").string();
     EXPECT_EQ(Run({"--frames", "30", "--data", data, "--seed", "5"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "zelvane: ran 30 frames, 0.50 s simulated, scene Bootstrap, seed 5\n");
+    EXPECT_EQ(out.str(), "zelvane: ran 30 frames, 0.50 s simulated, scene Level_001, seed 5\n")
+        << "the bootstrap scene starts the game and gives way to the saved level";
     EXPECT_TRUE(err.str().empty()) << err.str();
     EXPECT_TRUE(fs::is_directory(data));
 }
@@ -67,8 +69,10 @@ TEST_F(HeadlessHostTest, PreferencesSetDuringTheRunAreSavedAtTheEnd) {
     fs::create_directories(data);
     Engine::File::WriteAllTextAtomic((data / "prefs.json").string(), R"({"kept": 1})");
     ASSERT_EQ(Run({"--frames", "1", "--data", data.string()}), 0) << err.str();
-    // Nothing changed: the file is left as it was.
-    EXPECT_EQ(Engine::File::ReadAllText((data / "prefs.json").string()), R"({"kept": 1})");
+    // The start-up's own preferences (the session count) are added; what was there stays.
+    const auto saved = Engine::JsonText::ReadFile((data / "prefs.json").string());
+    EXPECT_EQ(saved["kept"], 1);
+    EXPECT_EQ(saved["GameInfoDataServiceSessionId"], 1);
 }
 
 TEST_F(HeadlessHostTest, BadOptionsAndBrokenContentExitWithTwo) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,63 +9,64 @@
 
 #include "engine/DI/Container.h"
 #include "engine/Math/Vector3.h"
+#include "engine/Serialization/Json.h"
 #include "engine/Tasks/Task.h"
+#include "game/Scripts/Airplane/AirplaneService.h"
 #include "game/Scripts/Airplane/Ids/PlayerUniqueId.h"
+#include "game/Scripts/Airplane/Pilots/AirplanePilotService.h"
+#include "game/Scripts/Analytics/FinishDataService.h"
+#include "game/Scripts/CheckPoint/CheckPointService.h"
+#include "game/Scripts/Game/Finish/FinishService.h"
+#include "game/Scripts/GlobalEvents/GameEvents.h"
 #include "game/Scripts/LevelDesign/LevelObstacleInstance.h"
+#include "game/Scripts/Match/MatchService.h"
+#include "game/Scripts/State/GameFSM/GameplayGameState.h"
+#include "game/Scripts/Track/TrackService.h"
+#include "game/Scripts/UI/GameUIService.h"
+#include "tests/support/RecordingAnalyticsProvider.h"
 #include "tests/support/TestEngine.h"
 
 namespace KalvoraGames::Zelvane {
-class AirplaneService;
-class AirplanePilotService;
-class BotConfig;
-class CheckPointService;
-class FinishService;
-class GameEvents;
-class GameLoopService;
-class GameplayInputService;
+class DragComponent;
 class GameplayVirtualCameraController;
 class IAirplaneLogic;
-class MatchService;
-class ObstacleService;
-class SequentialUpdate;
-class TrackService;
-class DragComponent;
-class IMovementPhysicsConfigModificator;
-struct AirplaneConfigId;
-struct CheckPointSaveDataItem;
+class LevelInstaller;
 }  // namespace KalvoraGames::Zelvane
 
 namespace Testing {
 
-// One race of an authored level, composed as the game composes it: an application scope
-// (frame relay, cheat settings, the keyed asset service over content/, the world-object pool
-// with its preprocessors, the application and audio services) and, as its child, the level
-// scope filled in the level installer's binding order (events, configuration lookups and
-// assets, the view-behaviour factory, the service factories, the game loop initialised with
-// the level order list, then the race services and features, eager ones made when the
-// install ends). Views, sounds, landing flights and death effects are the real services; no
-// renderer is attached.
+// One race of an authored level, run by the game's own composition: the harness boots the
+// "Bootstrap" scene on the test's fresh data folder (the application entry fills the
+// application scope and loads the saved level's scene, whose LevelInstaller fills the level
+// scope), waits for the level initialiser, and gives tests the services of both scopes.
+// The race is the real race state (GameplayGameState): StartRace enters it.
 //
-// On top of the scope the harness does the race flow's work: StartRace is the race state's
-// enter sequence (planes on the start grid, the level design's obstacles, the first
-// checkpoint snapshot, the chase camera following the player on the Game camera), followed
-// by the main feature's opening of the race screen: a full-screen drag area on a canvas,
-// set Active and handed to the input service, so held fingers steer the player; a crash event runs the race
-// state's crash handling (a repeat window of 0.5 s per plane, the indestructibility rule, a bot's death
-// effects and removal, the player's death and the rebuild of every plane from the checkpoint snapshot); a
-// finish runs the main feature's finish handling (landing flight, then pilot and plane disposed). The race
-// state's bot top-up is not done: a crashed bot stays out, so a race ends.
+// What the game's state machine and main feature will do around the race, the harness does
+// in their place: it initialises the track (the lobby's work), opens the race screen's drag
+// area (a full-screen DragComponent, Active, handed to the input service, so SetFinger steers
+// the player), and answers finishes (a landing flight, then the plane leaves the race; the
+// player's finish leaves the race state, as switching to the finish state does, so no more
+// bots are topped up and the race ends once the last plane is gone).
 class RaceHarness {
 public:
     struct Options {
         std::string Level = "Level_001";
+        // Bots per race (BotsPerLevelCount; the pool count is raised to it when smaller).
         int Bots = 10;
         int Seed = 1;
-        // Builds the level design's obstacles at the start of the race.
-        bool BuildObstacles = true;
         // The developer cheat that makes the player's plane indestructible (bots keep the
         // indestructibility rule of the configuration).
         bool PlayerIndestructible = false;
+        // Edits the authored bots configuration (content/config/assets/BotsConfig.json) before
+        // the level reads it.
+        std::function<void(Engine::Json&)> EditBots = nullptr;
+        // The saved "PlayerState.json" to boot with, in place of one that saves Level.
+        std::string SavedState = "";
+        // Runs as inside the engine's editor (the editor's input settings and cheat keys).
+        bool Editor = false;
+        // The scene the program opens first, and what the test checks once it is loaded.
+        std::string FirstScene = "Bootstrap";
+        std::function<void()> OnFirstSceneLoaded = nullptr;
     };
 
     // One finish, as the plane crossed the line (before it left the race).
@@ -81,92 +84,79 @@ public:
     RaceHarness(const RaceHarness&) = delete;
     RaceHarness& operator=(const RaceHarness&) = delete;
 
-    // The race state's enter: places the user and the bots on the start grid, starts the
-    // match, builds the obstacles (running frames while their templates load), takes the
-    // first checkpoint snapshot and starts the chase camera's late step; then opens the race
-    // screen's drag area.
+    // Enters the race state (running frames while it waits for templates), then opens the
+    // race screen's drag area.
     void StartRace();
     // Holds one finger at the given screen fraction (0 left, 1 right); lifts it below 0.
     void SetFinger(float screenFraction);
-    // Runs one fixed step (one frame of one fixed step).
-    void StepFixed() { Engine.RunFixedSteps(1); }
-    // True once the race has started and no plane is left in it (each finished or crashed
-    // out) and no player death is waiting for its rebuild.
+    // Runs one fixed step (one frame of one fixed step) and takes note of the planes.
+    void StepFixed();
+    // True once the player has finished and no plane is left in the race.
     bool AllDone() const;
+    // Runs frames until the task completes (at most 600), then reads it: its failure
+    // reaches the caller.
+    void Await(Engine::Task<> task, const char* what);
+    // Runs frames until the predicate holds (at most 600); false when it never did.
+    bool RunUntil(const std::function<bool()>& done);
+    void SetPlayerIndestructible(bool value);
 
     // The landing models the finish service flies, in finish order.
     std::vector<Engine::SceneObject*> LandingModels() const;
-    const std::vector<KalvoraGames::Zelvane::LevelObstacleInstance>& Obstacles() const { return _obstacles; }
+    const std::vector<KalvoraGames::Zelvane::LevelObstacleInstance>& Obstacles() const;
+    // The chase camera of the race state (null before the first enter).
+    std::shared_ptr<KalvoraGames::Zelvane::GameplayVirtualCameraController> ChaseCamera() const;
 
     TestEngine Engine;
+    // Every event the analytics service handed to its providers.
+    std::shared_ptr<RecordingAnalyticsProvider> Analytics = std::make_shared<RecordingAnalyticsProvider>();
     std::shared_ptr<Engine::DI::Container> ApplicationScope;
     std::shared_ptr<Engine::DI::Container> LevelScope;
-    std::shared_ptr<KalvoraGames::Zelvane::SequentialUpdate> Relay;
-    std::shared_ptr<KalvoraGames::Zelvane::GameLoopService> GameLoop;
+    KalvoraGames::Zelvane::LevelInstaller* Installer = nullptr;
+    std::shared_ptr<KalvoraGames::Zelvane::GameUIService> UIService;
+    std::shared_ptr<KalvoraGames::Zelvane::GameplayGameState> State;
     std::shared_ptr<KalvoraGames::Zelvane::GameEvents> Events;
     std::shared_ptr<KalvoraGames::Zelvane::TrackService> Track;
     std::shared_ptr<KalvoraGames::Zelvane::AirplaneService> Airplanes;
     std::shared_ptr<KalvoraGames::Zelvane::AirplanePilotService> Pilots;
     std::shared_ptr<KalvoraGames::Zelvane::MatchService> Match;
     std::shared_ptr<KalvoraGames::Zelvane::CheckPointService> CheckPoints;
-    std::shared_ptr<KalvoraGames::Zelvane::GameplayInputService> Input;
-    std::shared_ptr<KalvoraGames::Zelvane::ObstacleService> ObstacleLogics;
     std::shared_ptr<KalvoraGames::Zelvane::FinishService> Finish;
-    // The chase camera, made with the first user plane (null before StartRace).
-    std::shared_ptr<KalvoraGames::Zelvane::GameplayVirtualCameraController> ChaseCamera;
+    std::shared_ptr<KalvoraGames::Zelvane::FinishDataService> FinishData;
     // The race screen's drag area, once StartRace has opened it.
     KalvoraGames::Zelvane::DragComponent* DragArea = nullptr;
     // The current user plane (replaced by a rebuild after the player's crash).
     std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic> User;
-    // The current plane of each id of the race, in creation order (a rebuilt plane replaces
-    // the entry of its id).
+    // The current plane of each id seen in the race, in order of appearance (a rebuilt plane
+    // replaces the entry of its id).
     std::vector<std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>> Planes;
     // Planes taken out of the race by an accepted crash, in order.
     std::vector<std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>> Crashed;
     // Every AirplaneCrashed event, accepted or not, per plane id.
     std::map<int, int> CrashEvents;
-    // Crash events ignored because the plane was indestructible at that moment.
-    int IndestructibleCrashes = 0;
     // Player deaths followed by a rebuild from the checkpoint snapshot.
     int UserDeaths = 0;
     // Finishes in the order the places were given.
     std::vector<FinishRecord> Finishes;
+    // Ids of the planes that finished, in order of their places.
+    std::vector<int> Finished;
 
 private:
-    struct Services;
+    struct Parts;
 
-    void BuildApplicationScope(const std::string& content);
-    void BuildLevelScope(Engine::DI::Container& level);
-    template <class T>
-    T Await(Engine::Task<T> task, const char* what);
-    void Await(Engine::Task<> task, const char* what);
-
-    std::shared_ptr<KalvoraGames::Zelvane::IMovementPhysicsConfigModificator> Modificator(
-        const KalvoraGames::Zelvane::AirplaneConfigId& id) const;
-    std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic> CreateUserPlane(
-        KalvoraGames::Zelvane::PlayerUniqueId id, const KalvoraGames::Zelvane::AirplaneConfigId& config);
-    std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic> CreateBotPlane(
-        KalvoraGames::Zelvane::PlayerUniqueId id, const KalvoraGames::Zelvane::AirplaneConfigId& config,
-        std::shared_ptr<const KalvoraGames::Zelvane::BotConfig> botConfig);
-    void TrackPlane(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
-    void FollowWithCamera(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane,
-                          bool isInstant);
+    std::filesystem::path PrepareContent(const Options& options);
+    void SaveLevel();
+    void Boot();
+    void ResolveServices();
+    void NotePlanes();
+    void HandleOnAirplaneCrashed(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
+    void HandleOnFinished(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
     void OpenGameScreen();
 
-    void HandleOnAirplaneCrashed(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
-    Engine::Task<> AirplaneCrashed(std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic> plane);
-    void DestroyAirplaneAndPilot(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
-    void CreateAirplaneFromSaved(const KalvoraGames::Zelvane::CheckPointSaveDataItem& item);
-    void HandleOnFinished(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
-
-    std::unique_ptr<Services> _services;
+    std::unique_ptr<Parts> _parts;
     Options _options;
-    std::vector<KalvoraGames::Zelvane::LevelObstacleInstance> _obstacles;
-    // Engine time of each plane's last accepted crash.
-    std::map<int, float> _lastCrashedTimeMap;
     bool _started = false;
-    bool _userDeathPending = false;
-    bool _tearingDown = false;
+    bool _userFinished = false;
+    bool _madeDebugOptions = false;
 };
 
 }  // namespace Testing

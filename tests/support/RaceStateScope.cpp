@@ -50,7 +50,7 @@
 #include "game/Scripts/Game/GameplayCamera/GameplayCameraConfig.h"
 #include "game/Scripts/Game/GameplayCamera/SceneVirtualCameraKeyValueRepository.h"
 #include "game/Scripts/Game/GameplayCamera/VirtualCameraService.h"
-#include "game/Scripts/GameLoop/GameLoopOrderList.h"
+#include "game/Scripts/Installers/Level/LevelInstaller.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
 #include "game/Scripts/GlobalEvents/CustomDisposableAction.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
@@ -271,7 +271,7 @@ void RaceStateScope::BuildLevelScope(Engine::DI::Container& level) {
     level.BindFactory<ObstaclePhysicsService, Engine::Transform*>().NonLazy();
     level.BindFactory<ObstacleViewService, Engine::Transform*>().NonLazy();
     level.Bind<GameLoopService>().As<IGameLoopService>().AsSingle().NonLazy();
-    level.Resolve<IGameLoopService>()->Initialize(GameLoopOrderList::CreateLevelOrder());
+    level.Resolve<IGameLoopService>()->Initialize(LevelInstaller::BuildOrders());
     auto* cameras = Engine::FindObjectOfType<SceneVirtualCameraKeyValueRepository>();
     if (cameras == nullptr) {
         throw std::runtime_error("scene " + _options.Level + " has no SceneVirtualCameraKeyValueRepository");

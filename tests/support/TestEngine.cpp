@@ -5,7 +5,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine/Assets/KeyedAssetStore.h"
 #include "engine/Loop/Application.h"
+#include "game/Scripts/Installers/MainApplicationEntry.h"
 
 namespace Testing {
 namespace {
@@ -25,10 +27,14 @@ TestEngine::TestEngine(double frameTimeSeconds)
       _loop(std::make_unique<Engine::EngineLoop>(_clock)),
       _dataPath(MakeTemporaryFolder()) {
     Engine::Application::SetPersistentDataPath(_dataPath.string());
+    // A world of its own: no keyed store or entry state of an earlier test.
+    Engine::KeyedAssetStore::SetMain(nullptr);
+    KalvoraGames::Zelvane::MainApplicationEntry::ResetStaticState();
 }
 
 TestEngine::~TestEngine() {
     _loop.reset();
+    Engine::KeyedAssetStore::SetMain(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(_dataPath, ignored);
 }

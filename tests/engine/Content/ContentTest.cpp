@@ -14,6 +14,7 @@
 #include "engine/Assets/Resources.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Serialization/SceneFile.h"
+#include "game/Scripts/Config/ConfigSchemas.h"
 #include "tests/support/TestEngine.h"
 
 namespace ContentTests {
@@ -71,6 +72,12 @@ std::vector<std::string> CheckContent(const fs::path& content, Testing::TestEngi
     };
     Engine::ContentScenes::Install(content.string());
     attempt("project", [&] { Engine::ProjectSettings::Load(content.string()); });
+    // Level scenes compose their level when they load: the program loads the tables first.
+    attempt("configuration tables", [&] {
+        if (!ConfigTables::ConfigSchemas::LoadDatabase((content / "config/database.json").string())) {
+            problems.push_back("the configuration tables were refused");
+        }
+    });
 
     Engine::AssetCatalog catalog;
     attempt("catalogue", [&] { catalog = Engine::AssetCatalog::Load(content.string()); });

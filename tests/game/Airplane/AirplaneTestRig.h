@@ -23,9 +23,9 @@
 #include "game/Scripts/Airplane/Pilots/AirplanePilot.h"
 #include "game/Scripts/CollisionRegistry/CollisionRegistryService.h"
 #include "game/Scripts/GameException.h"
-#include "game/Scripts/GameLoop/GameLoopOrderList.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
+#include "game/Scripts/Installers/Level/LevelInstaller.h"
 #include "game/Scripts/Interpolation/InterpolationService.h"
 #include "game/Scripts/Misc/SequentialUpdate.h"
 #include "tests/game/Config/ConfigTestDatabase.h"
@@ -305,7 +305,7 @@ private:
 
     static std::shared_ptr<GameLoopService> MakeGameLoop(std::shared_ptr<SequentialUpdate> relay) {
         auto gameLoop = std::make_shared<GameLoopService>(std::move(relay));
-        gameLoop->Initialize(GameLoopOrderList::CreateLevelOrder());
+        gameLoop->Initialize(LevelInstaller::BuildOrders());
         return gameLoop;
     }
     std::vector<std::shared_ptr<FakePilot>> _pilots;

@@ -6,8 +6,8 @@
 
 #include "engine/Core/Exception.h"
 #include "game/Scripts/GameException.h"
-#include "game/Scripts/GameLoop/GameLoopOrderList.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
+#include "game/Scripts/Installers/Level/LevelInstaller.h"
 #include "game/Scripts/Misc/SequentialUpdate.h"
 #include "tests/support/TestEngine.h"
 
@@ -21,7 +21,7 @@ class CollisionRegistryServiceTest : public ::testing::Test {
 protected:
     static std::shared_ptr<GameLoopService> InitializedGameLoop() {
         auto service = std::make_shared<GameLoopService>(SequentialUpdate::Create());
-        service->Initialize(GameLoopOrderList::CreateLevelOrder());
+        service->Initialize(LevelInstaller::BuildOrders());
         return service;
     }
 

@@ -8,7 +8,7 @@
 
 #include "engine/Core/Exception.h"
 #include "engine/Loop/Time.h"
-#include "game/Scripts/GameLoop/GameLoopOrderList.h"
+#include "game/Scripts/Installers/Level/LevelInstaller.h"
 #include "game/Scripts/Misc/SequentialUpdate.h"
 #include "tests/support/TestEngine.h"
 
@@ -19,7 +19,7 @@ using EOrderName = IGameLoopService::EOrderName;
 
 class GameLoopServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override { _service->Initialize(GameLoopOrderList::CreateLevelOrder()); }
+    void SetUp() override { _service->Initialize(LevelInstaller::BuildOrders()); }
     IGameLoopService::Action Record(const std::string& label) {
         return [this, label](float) { _calls.push_back(label); };
     }
@@ -128,33 +128,6 @@ TEST(GameLoopServiceLifecycleTest, BeforeInitializeNothingIsAddedOrRemoved) {
     EXPECT_GE(engine.Console().Count(Engine::LogType::Error), 1u);
     EXPECT_FALSE(
         service.RemoveFixedUpdate(std::make_shared<GameLoopHandler>(EOrderName::MatchService, nullptr)));
-}
-
-TEST(GameLoopOrderListTest, TheLevelOrderUsesEveryNameOnceAndAShortListIsReported) {
-    Testing::ConsoleCapture console;
-    const auto order = GameLoopOrderList::CreateLevelOrder();
-    ASSERT_EQ(order.size(), 20u);
-    EXPECT_EQ(order[13].OrderName, EOrderName::MatchService);
-    EXPECT_EQ(order[14].OrderName, EOrderName::AirplanePilotService);
-    EXPECT_EQ(GameLoopOrderList::CheckAllOrderNamesUsed(order), 0);
-    EXPECT_EQ(console.Lines().size(), 0u);
-
-    auto shortList = order;
-    std::erase_if(shortList, [](const IGameLoopService::OrderArgs& a) {
-        return a.OrderName == EOrderName::CheckPointService ||
-               a.OrderName == EOrderName::GameplayCameraService;
-    });
-    EXPECT_EQ(GameLoopOrderList::CheckAllOrderNamesUsed(shortList), 2);
-    EXPECT_TRUE(console.Contains(Engine::LogType::Error,
-                                 "Unused order name:CheckPointService! Hasn't added to orderArgs!"));
-    EXPECT_TRUE(console.Contains(Engine::LogType::Error,
-                                 "Unused order name:GameplayCameraService! Hasn't added to orderArgs!"));
-
-    Testing::TestEngine engine;
-    GameLoopService service(SequentialUpdate::Create());
-    service.Initialize(shortList);
-    EXPECT_THROW(service.AddFixedUpdate(EOrderName::CheckPointService, [](float) {}),
-                 Engine::ArgumentException);
 }
 
 }  // namespace

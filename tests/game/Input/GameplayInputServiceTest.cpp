@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Scripts/GameLoop/GameLoopOrderList.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
 #include "game/Scripts/Input/ViewportPointInput.h"
+#include "game/Scripts/Installers/Level/LevelInstaller.h"
 #include "game/Scripts/Misc/SequentialUpdate.h"
 #include "tests/game/Input/DragAreaWorld.h"
 
@@ -15,7 +15,7 @@ using namespace KalvoraGames::Zelvane;
 class GameplayInputServiceTest : public ::testing::Test {
 protected:
     GameplayInputServiceTest() {
-        _gameLoop->Initialize(GameLoopOrderList::CreateLevelOrder());
+        _gameLoop->Initialize(LevelInstaller::BuildOrders());
         _service = std::make_shared<GameplayInputService>(std::make_shared<ViewportPointInput>(), _config,
                                                           _gameLoop);
         _service->SetDragComponent(_world.Drag);

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::Values("Level_001"
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(LevelContentTest, EachKeysCameraBecomesTheBrainsLiveCamera) {
-    Testing::RaceHarness race({GetParam(), 0, kSeed, false, true});
+    Testing::RaceHarness race({GetParam(), 0, kSeed, true});
     auto cameras = race.LevelScope->Resolve<IVirtualCameraService>();
     auto* brain = race.LevelScope->Resolve<IVirtualCameraKeyValueRepository>()->GetVirtualCameraBrain();
     ASSERT_NE(brain, nullptr);
@@ -59,7 +59,7 @@ TEST_P(LevelContentTest, EachKeysCameraBecomesTheBrainsLiveCamera) {
 // along its flight and above it, at a chase distance, looking ahead along the track, and the
 // camera the brain shows.
 TEST_P(LevelContentTest, TheChaseCameraEndsBehindAndAboveThePlayer) {
-    Testing::RaceHarness race({GetParam(), 0, kSeed, false, true});
+    Testing::RaceHarness race({GetParam(), 0, kSeed, true});
     race.StartRace();
     for (int step = 0; step < 100; ++step) {
         race.SetFinger(0.5f);
@@ -110,7 +110,7 @@ std::pair<float, float> HeightRange(const Engine::SceneObject& physics) {
 // player had reached its trigger), spans the whole height of a plane flying beside it (the
 // track's height there) at some step of the first ten seconds: grazing it is not enough.
 TEST_P(LevelContentTest, EveryObstacleReachesThePlanesFlightHeight) {
-    Testing::RaceHarness race({GetParam(), 0, kSeed, true, true});
+    Testing::RaceHarness race({GetParam(), 0, kSeed, true});
     race.StartRace();
     const auto& obstacles = race.Obstacles();
     ASSERT_FALSE(obstacles.empty());

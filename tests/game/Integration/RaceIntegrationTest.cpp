@@ -57,15 +57,15 @@ struct RaceResult {
     int finishPoints = 0;
 };
 
-// Level_001 with the user steering by a finger that sweeps across the screen and ten bots,
-// run until every plane has finished or crashed, then until the landing flights are over.
+// Level_001 with the user steering by a finger that sweeps across the screen and ten bots
+// (a crashed bot is replaced until the player finishes), run until every plane has finished
+// or crashed, then until the landing flights are over.
 // The player's plane is indestructible, so the race is one run of the track (a player crash
 // rebuilds every plane from the checkpoint, which has its own test below).
 RaceResult RunRace(int seed) {
-    Testing::RaceHarness race({"Level_001", kBots, seed, true, true});
+    Testing::RaceHarness race({"Level_001", kBots, seed, true});
     race.StartRace();
     RaceResult result;
-    result.planes = static_cast<int>(race.Planes.size());
     result.userId = race.User->PlayerId().Id;
     result.trackLength = static_cast<float>(race.Track->TrackLength());
     result.trackWidth = race.Track->TrackWidth();
@@ -87,6 +87,8 @@ RaceResult RunRace(int seed) {
         }
     }
     result.allDone = race.AllDone();
+    // Every plane of the race, the bots topped up after crashes included.
+    result.planes = static_cast<int>(race.Planes.size());
     race.SetFinger(-1.0f);
 
     auto* layout = dynamic_cast<FinishViewLayout*>(race.Track->FinishViewLayout());
@@ -202,7 +204,7 @@ TEST_F(RaceIntegrationTest, TheSameSeedGivesTheSameStandingsCrashesAndFinalPoses
 // The player alone on Level_001, steered through the race screen's drag area: nothing held,
 // then a finger on the right, then on the left, then released.
 TEST(RaceSteeringTest, AHeldFingerSpeedsThePlayerUpAndSteersItToItsSideAndReleasingSlowsItDown) {
-    Testing::RaceHarness race({"Level_001", 0, kSeed, false, true});
+    Testing::RaceHarness race({"Level_001", 0, kSeed, true});
     race.StartRace();
     const auto user = race.User;
     const auto speed = [&] { return user->SpeedReference()->LinearSpeed().Current(); };
@@ -216,7 +218,8 @@ TEST(RaceSteeringTest, AHeldFingerSpeedsThePlayerUpAndSteersItToItsSideAndReleas
     const float base = user->SpeedReference()->BaseSpeed();
     ASSERT_GT(user->SpeedReference()->MaxSpeed(), base + 5.0f);
 
-    hold(-1.0f, 100);
+    // The race state's player starts from rest and gathers speed up to its base speed.
+    hold(-1.0f, 300);
     EXPECT_NEAR(speed(), base, 0.5f) << "no finger: the base speed";
     const float unsteered = strafe();
 
@@ -270,7 +273,7 @@ TEST(RaceCrashTest, ThePlayersCrashRebuildsThePlanesOfTheCheckpointAfterTheDeath
 }
 
 TEST(RaceCheckPointTest, TheUsersCheckpointDataIsSavedAsItPassesEachCheckpoint) {
-    Testing::RaceHarness race({"Level_001", kBots, 5, true, true});
+    Testing::RaceHarness race({"Level_001", kBots, 5, true});
     race.StartRace();
     const auto userItem = [&]() -> std::optional<AirplaneLogicSaveData> {
         for (const auto& item : race.CheckPoints->CurrentSaveData().SaveDataItemsCollection) {

@@ -22,8 +22,8 @@
 #include "game/Scripts/AnimatedTransform/AnimatedTransformService.h"
 #include "game/Scripts/Cheats/ICheatConfig.h"
 #include "game/Scripts/CollisionRegistry/CollisionRegistryService.h"
-#include "game/Scripts/GameLoop/GameLoopOrderList.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
+#include "game/Scripts/Installers/Level/LevelInstaller.h"
 #include "game/Scripts/Interpolation/InterpolationService.h"
 #include "game/Scripts/Misc/SequentialUpdate.h"
 #include "game/Scripts/Obstacle/ObstacleService.h"
@@ -293,7 +293,7 @@ private:
 
     static std::shared_ptr<GameLoopService> MakeGameLoop(std::shared_ptr<SequentialUpdate> relay) {
         auto gameLoop = std::make_shared<GameLoopService>(std::move(relay));
-        gameLoop->Initialize(GameLoopOrderList::CreateLevelOrder());
+        gameLoop->Initialize(LevelInstaller::BuildOrders());
         return gameLoop;
     }
 

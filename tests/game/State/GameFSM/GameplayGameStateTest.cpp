@@ -21,7 +21,7 @@
 #include "game/Scripts/GlobalEvents/GameEvents.h"
 #include "game/Scripts/Match/IMatchService.h"
 #include "game/Scripts/Track/ITrackService.h"
-#include "tests/support/RaceStateScope.h"
+#include "tests/support/RaceHarness.h"
 
 namespace KalvoraGames::Zelvane {
 namespace {
@@ -39,9 +39,13 @@ bool IsUser(const Plane& plane) {
 
 class GameplayGameStateTest : public ::testing::Test {
 protected:
-    explicit GameplayGameStateTest(Testing::RaceStateScope::Options options = {}) : race(options) {}
+    explicit GameplayGameStateTest(Testing::RaceHarness::Options options = {}) : race(options) {}
 
-    void Enter() { race.Await(race.State->OnEnterAsync(), "the race state's enter"); }
+    // Enters the race; the analytics of the boot are not the race's.
+    void Enter() {
+        race.Analytics->Events.clear();
+        race.Await(race.State->OnEnterAsync(), "the race state's enter");
+    }
     void Exit() { race.Await(race.State->OnExitAsync(), "the race state's exit"); }
     void Crash(const Plane& plane) { race.Events->AirplaneCrashed().Emit(plane); }
     void RunSeconds(float seconds) {
@@ -74,7 +78,7 @@ protected:
     struct DebugOptionsReset {
         ~DebugOptionsReset() { DebugPanelOptions::ResetCurrent(); }
     } debugOptionsReset;
-    Testing::RaceStateScope race;
+    Testing::RaceHarness race;
 };
 
 TEST_F(GameplayGameStateTest, EnteringBuildsThePlayerTheDrawnBotsOnTheGridAndTheObstacles) {
@@ -137,10 +141,10 @@ TEST_F(GameplayGameStateTest, LeavingTakesTheObstaclesDownAtOnceAndARestartCount
     });
     Enter();
     subscription.Dispose();
-    EXPECT_EQ(zeroed, (std::vector<std::string>{"PlayerSpeed", "PlayerBaseSpeed", "PlayerMaxSpeed",
-                                                "PlayerAccelerationForce", "PlayerDecelerationForce",
-                                                "PlayerConfigBaseSpeed", "PlayerConfigMaxSpeed",
-                                                "PlayerAccelerationForceConfig", "PlayerDecelerationForceConfig"}));
+    EXPECT_EQ(zeroed, (std::vector<std::string>{
+                          "PlayerSpeed", "PlayerBaseSpeed", "PlayerMaxSpeed", "PlayerAccelerationForce",
+                          "PlayerDecelerationForce", "PlayerConfigBaseSpeed", "PlayerConfigMaxSpeed",
+                          "PlayerAccelerationForceConfig", "PlayerDecelerationForceConfig"}));
     EXPECT_EQ(options.PlayerMaxHorizontalSpeedConfig(), 5.0f);
     EXPECT_EQ(options.PlayerHorizontalAccelerationForceConfig(), 6.0f);
 
@@ -210,7 +214,8 @@ TEST_F(GameplayGameStateTest, ThePlayersCrashRebuildsThePlanesOfTheSnapshotAfter
     const auto snapshot = race.CheckPoints->CurrentSaveData().SaveDataItemsCollection;
     const auto finisher = Bots().front();
     const int finisherId = finisher->PlayerId().Id;
-    finisher->ResetSimulation({0.0f, 0.0f, static_cast<float>(race.Track->TrackLength()) - 1.0f}, std::nullopt);
+    finisher->ResetSimulation({0.0f, 0.0f, static_cast<float>(race.Track->TrackLength()) - 1.0f},
+                              std::nullopt);
     ASSERT_TRUE(race.RunUntil([&] { return !race.Finished.empty(); }));
     ASSERT_EQ(race.Finished.front(), finisherId);
     race.Engine.RunFrames(2);
@@ -218,8 +223,8 @@ TEST_F(GameplayGameStateTest, ThePlayersCrashRebuildsThePlanesOfTheSnapshotAfter
 
     Crash(race.Airplanes->UserPlayer());
     EXPECT_EQ(race.Airplanes->UserPlayer(), nullptr);
-    ASSERT_TRUE(race.RunUntil([&] { return !race.Funnel->Steps.empty(); }));
-    EXPECT_EQ(race.Funnel->Steps, (std::vector<std::string>{"01_09_crush_plane"}));
+    ASSERT_TRUE(race.RunUntil([&] { return !race.Analytics->FunnelSteps().empty(); }));
+    EXPECT_EQ(race.Analytics->FunnelSteps(), (std::vector<std::string>{"01_09_crush_plane"}));
 
     std::set<int> expected;
     for (const auto& item : snapshot) {
@@ -244,7 +249,7 @@ TEST_F(GameplayGameStateTest, LeavingDuringTheDeathPauseStopsTheRebuild) {
     Exit();
     race.Engine.RunFrames(120);
     EXPECT_EQ(race.Airplanes->UserPlayer(), nullptr);
-    EXPECT_TRUE(race.Funnel->Steps.empty());
+    EXPECT_TRUE(race.Analytics->FunnelSteps().empty());
     EXPECT_EQ(race.FinishData->AmountCrushes, 0);
 }
 
@@ -258,10 +263,8 @@ TEST_F(GameplayGameStateTest, WithoutTheDebugOptionsTheResetLogsAndTheRaceStarts
 class GameplayGameStateWithoutBotsTest : public GameplayGameStateTest {
 protected:
     GameplayGameStateWithoutBotsTest()
-        : GameplayGameStateTest({.EditBots = [](BotsConfig& bots) {
-              bots.Configs.clear();
-              bots.BotsPerLevelCount = 2;
-          }}) {}
+        : GameplayGameStateTest(
+              {.Bots = 2, .EditBots = [](Engine::Json& bots) { bots["Configs"] = Engine::Json::array(); }}) {}
 };
 
 TEST_F(GameplayGameStateWithoutBotsTest, AnEmptyBotConfigurationListGivesARaceOfThePlayerAlone) {

@@ -12,6 +12,9 @@
 #include "engine/Loop/Time.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/CameraBrain.h"
+#include "engine/Scene/ObjectOperations.h"
+#include "engine/UI/Screen.h"
+#include "framework/pooling/Runtime/SceneObjectsPool.h"
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
 #include "game/Scripts/Airplane/IAirplanePhysicsController.h"
 #include "game/Scripts/Airplane/IAirplanePilot.h"
@@ -26,12 +29,14 @@
 #include "game/Scripts/State/GameFSM/GameplayGameState.h"
 #include "game/Scripts/TransformReference/ITransformReference.h"
 #include "game/Scripts/UI/GameScreen/GameScreenViewModel.h"
+#include "game/Scripts/UI/GameUIService.h"
 #include "tests/game/Analytics/FakeLevelService.h"
 #include "tests/support/ContentUIService.h"
-#include "tests/support/RaceStateScope.h"
+#include "tests/support/RaceHarness.h"
 #include "tests/support/RecordingAnalyticsService.h"
 #include "tests/support/RecordingUIFactories.h"
 #include "ui-service/Runtime/Core/UIReference.h"
+#include "ui-service/Runtime/Helpers/UICanvasHolder.h"
 
 namespace KalvoraGames::Zelvane {
 namespace {
@@ -63,6 +68,9 @@ GameScreenViewLayout& LayoutOf(const Reference& screen) {
 // from content/ in one frame each.
 class GameScreenTest : public ::testing::Test {
 protected:
+    // The layouts are authored for the 1080x1920 design screen.
+    GameScreenTest() { Engine::Screen::SetResolution(1080, 1920); }
+
     std::shared_ptr<GameScreenViewModel> MakeViewModel() {
         return std::make_shared<GameScreenViewModel>(
             race.Airplanes, race.LevelScope->Resolve<IGameLoopService>(), race.Match, level,
@@ -72,7 +80,7 @@ protected:
             [this] { commands.push_back("back"); });
     }
     Reference Open(const std::shared_ptr<GameScreenViewModel>& viewModel) {
-        auto open = GameScreen::OpenAsync(*ui.service, viewModel);
+        auto open = GameScreen::OpenAsync(*race.UIService, viewModel);
         return RunUntilDone(race.Engine, open);
     }
     // Enters the race; what the race state logs meanwhile is not the screens' business.
@@ -133,8 +141,7 @@ protected:
         DebugOptions() { DebugPanelOptions::CreateCurrent(); }
         ~DebugOptions() { DebugPanelOptions::ResetCurrent(); }
     } debugOptions;
-    Testing::RaceStateScope race{{}};
-    Testing::ContentUIService ui{std::make_shared<Testing::RecordingViewModelFactory>()};
+    Testing::RaceHarness race{{}};
     std::shared_ptr<Testing::RecordingAnalyticsService> analytics =
         std::make_shared<Testing::RecordingAnalyticsService>();
     std::shared_ptr<AnalyticsTesting::FakeLevelService> level =
@@ -270,7 +277,7 @@ TEST_F(GameScreenTest, PlanesThatComeAndGoWhileTheLayoutsLoadEndWithTheirMarkers
     Enter();
     auto bots = race.Airplanes->GetAirplanesCollectionCopy();
     auto viewModel = MakeViewModel();
-    auto open = GameScreen::OpenAsync(*ui.service, viewModel);
+    auto open = GameScreen::OpenAsync(*race.UIService, viewModel);
     MoveAhead(bots[1], 100.0f);
     Crash(bots[1]);
     auto screen = RunUntilDone(race.Engine, open);
@@ -301,15 +308,16 @@ TEST_F(GameScreenTest, ClosingOrAFailedOpenDisposesTheModelAndTheNextScreenUpdat
     race.Engine.RunFrames(3);
     auto* drag = LayoutOf(screen).DragComponent.Get();
     drag->SetState(DragComponent::EState::Active);
-    auto close = ui.service->CloseAsync(screen, false);
+    auto close = race.UIService->CloseAsync(screen, false);
     RunUntilDone(race.Engine, close);
     EXPECT_TRUE(first->HasDisposed());
     EXPECT_EQ(drag->State(), DragComponent::EState::Disabled);
 
     auto layouts = std::make_shared<Testing::RecordingViewLayoutFactory>();
     layouts->failing[GameScreen::ViewLayoutKey] = true;
-    GameUIService failing(layouts, std::make_shared<Testing::RecordingViewModelFactory>(), ui.pool,
-                          Testing::CanvasHolderOf(*ui.root));
+    GameUIService failing(layouts, std::make_shared<Testing::RecordingViewModelFactory>(),
+                          race.ApplicationScope->Resolve<Pooling::SceneObjectsPool>(),
+                          *Engine::FindObjectOfType<UISystem::UICanvasHolder>());
     auto second = MakeViewModel();
     auto failed = GameScreen::OpenAsync(failing, second);
     for (int i = 0; i < 5 && !failed.IsCompleted(); ++i) {
