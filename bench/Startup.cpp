@@ -51,7 +51,7 @@ void BM_NextLevel(benchmark::State& state) {
             game.Await(levels->LoadLevel(2), "the next level's load");
             const bool ready = game.RunUntil([] {
                 auto* installer = Engine::FindObjectOfType<LevelInstaller>();
-                return installer != nullptr && installer->IsInitialized();
+                return installer != nullptr && installer->IsStarted();
             });
             state.SetIterationTime(Seconds(begin));
             if (!ready) {

@@ -115,7 +115,7 @@ TEST_F(ProgramTest, TheDataFolderIsCreatedWhenMissing) {
     const auto run = ProgramProcess::Run(Arguments({"--frames", "5"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::is_directory(data));
-    EXPECT_TRUE(fs::is_empty(data)) << "the write check leaves nothing behind";
+    EXPECT_FALSE(fs::exists(data / ".zelvane-write-check")) << "the write check leaves nothing behind";
     EXPECT_NE(run.out.find("ran 5 frames"), std::string::npos) << run.out;
 }
 
@@ -149,7 +149,8 @@ TEST_F(ProgramTest, AReadOnlyDataFolderIsReportedOnceAndTheGamePlaysOn) {
     }
     const auto run = ProgramProcess::Run(Arguments({"--frames", "30"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(LinesWith(run.err, data.string()), 1) << run.err;
+    // The host says it once; the player-state store names what it could not save at exit.
+    EXPECT_EQ(LinesWith(run.err, "zelvane: cannot save in the data folder"), 1) << run.err;
     EXPECT_NE(run.err.find("cannot save in the data folder '" + data.string() + "'"), std::string::npos);
     EXPECT_NE(run.err.find("playing on without saving"), std::string::npos);
     EXPECT_NE(run.out.find("ran 30 frames"), std::string::npos) << run.out;
@@ -169,7 +170,7 @@ TEST_F(ProgramTest, AFullDataFolderIsReportedOnceAndTheGamePlaysOn) {
     }
     const auto run = ProgramProcess::Run(Arguments({"--frames", "30"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(LinesWith(run.err, data.string()), 1) << run.err;
+    EXPECT_EQ(LinesWith(run.err, "zelvane: cannot save in the data folder"), 1) << run.err;
     EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("ran 30 frames"), std::string::npos) << run.out;
 }

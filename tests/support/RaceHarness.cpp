@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -23,8 +24,6 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Serialization/JsonText.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
 #include "game/Scripts/Airplane/AirplaneService.h"
 #include "game/Scripts/Airplane/IAirplanePhysicsController.h"
@@ -44,6 +43,7 @@
 #include "game/Scripts/Match/MatchService.h"
 #include "game/Scripts/State/GameFSM/GameplayGameState.h"
 #include "game/Scripts/Track/TrackService.h"
+#include "game/Scripts/UI/GameScreen/GameScreenViewLayout.h"
 #include "game/Scripts/UI/GameUIService.h"
 #include "game/Scripts/UI/IGameUIService.h"
 
@@ -75,6 +75,19 @@ std::shared_ptr<TConcrete> ResolveAs(Engine::DI::Container& scope) {
     return concrete;
 }
 
+// Runs its action in the update pass before every other component (the frame relay included).
+class FlightRecorder final : public Engine::Component {
+public:
+    int ExecutionOrder() const override { return std::numeric_limits<int>::min() / 4; }
+    void Update() override {
+        if (OnUpdate) {
+            OnUpdate();
+        }
+    }
+
+    std::function<void()> OnUpdate;
+};
+
 bool IsUserPlane(const IAirplaneLogic& plane) {
     const auto pilot = plane.AirplanePilot();
     return pilot != nullptr && pilot->IsUser();
@@ -91,7 +104,9 @@ struct RaceHarness::Parts {
     }};
     std::shared_ptr<SettableCheatConfig> Cheats = std::make_shared<SettableCheatConfig>();
     std::vector<std::shared_ptr<CustomDisposableAction>> Subscriptions;
-    std::shared_ptr<Engine::SceneObject> GameScreen;
+    std::shared_ptr<Engine::SceneObject> Recorder;
+    // Each plane's flight after the last fixed step, by id.
+    std::map<int, FinishRecord> Flights;
 };
 
 RaceHarness::RaceHarness(const Options& options) : _parts(std::make_unique<Parts>()), _options(options) {
@@ -118,6 +133,9 @@ RaceHarness::RaceHarness(const Options& options) : _parts(std::make_unique<Parts
 RaceHarness::~RaceHarness() {
     for (auto& subscription : _parts->Subscriptions) {
         subscription->Dispose();
+    }
+    if (_parts->Recorder != nullptr) {
+        Engine::DestroyImmediate(_parts->Recorder);
     }
     if (_madeDebugOptions) {
         DebugPanelOptions::ResetCurrent();
@@ -182,7 +200,7 @@ void RaceHarness::Boot() {
         Analytics);
     const bool initialized = RunUntil([this] {
         Installer = Engine::FindObjectOfType<LevelInstaller>();
-        return Installer != nullptr && Installer->IsInitialized();
+        return Installer != nullptr && Installer->IsStarted();
     });
     if (!initialized) {
         throw std::runtime_error("the level " + _options.Level + " did not initialise within " +
@@ -203,9 +221,12 @@ void RaceHarness::ResolveServices() {
     Finish = ResolveAs<FinishService, IFinishService>(level);
     FinishData = ApplicationScope->Resolve<FinishDataService>();
     UIService = ResolveAs<GameUIService, IGameUIService>(*ApplicationScope);
-    // The lobby's work before a race.
-    Await(Track->InitializeTrack(nullptr), "the track");
     auto& parts = *_parts;
+    // Before the frame's update reaches the game loop (where finishes are found): where every
+    // plane is after the frame's fixed steps, for the finish records.
+    parts.Recorder = Engine::SceneObject::Create("RaceHarnessRecorder");
+    Engine::SceneManager::DontDestroyOnLoad(*parts.Recorder);
+    parts.Recorder->AddComponent<FlightRecorder>()->OnUpdate = [this] { NoteFlights(); };
     parts.Subscriptions.push_back(Events->AirplaneCrashed().Subscribe(
         [this](std::shared_ptr<IAirplaneLogic> plane) { HandleOnAirplaneCrashed(plane); }));
     for (auto* event : {&Events->PlayerFinished(), &Events->BotFinished()}) {
@@ -214,31 +235,22 @@ void RaceHarness::ResolveServices() {
     }
 }
 
+// The lobby's play: the main feature switches to the race state and opens the game screen,
+// whose drag area then takes the fingers.
 void RaceHarness::StartRace() {
-    Await(State->OnEnterAsync(), "the race state's enter");
+    Events->PlayInitiated().Emit();
+    const bool racing = RunUntil([this] {
+        auto* screen = Engine::FindObjectOfType<GameScreenViewLayout>();
+        DragArea = screen == nullptr ? nullptr : screen->DragComponent.Get();
+        return Airplanes->UserPlayer() != nullptr && DragArea != nullptr &&
+               DragArea->State() == DragComponent::EState::Active;
+    });
+    if (!racing) {
+        throw std::runtime_error("the race did not start within " + std::to_string(kLongestWaitFrames) +
+                                 " frames of the play");
+    }
     _started = true;
     NotePlanes();
-    OpenGameScreen();
-}
-
-// The main feature's opening of the race screen, reduced to its drag area: a canvas over the
-// whole screen, its drag area set Active and handed to the input service. The touch input
-// reads the fingers over that area itself.
-void RaceHarness::OpenGameScreen() {
-    _parts->GameScreen = Engine::SceneObject::Create("GameScreen");
-    const auto stretch = [](Engine::SceneObject& object) {
-        auto* rect = object.AddComponent<Engine::RectTransform>();
-        rect->SetAnchorMin({0.0f, 0.0f});
-        rect->SetAnchorMax({1.0f, 1.0f});
-        rect->SetSizeDelta({0.0f, 0.0f});
-    };
-    stretch(*_parts->GameScreen);
-    _parts->GameScreen->AddComponent<Engine::Canvas>();
-    auto area = Engine::SceneObject::Create("DragComponent", &_parts->GameScreen->transform());
-    stretch(*area);
-    DragArea = area->AddComponent<DragComponent>();
-    DragArea->SetState(DragComponent::EState::Active);
-    LevelScope->Resolve<IGameplayInputService>()->SetDragComponent(DragArea);
 }
 
 void RaceHarness::SetFinger(float screenFraction) {
@@ -324,28 +336,30 @@ void RaceHarness::HandleOnAirplaneCrashed(const std::shared_ptr<IAirplaneLogic>&
     }
 }
 
-// The main feature's finish handling: the landing flight starts from the plane's pose, then
-// the plane's pilot and simulation leave the race; the player's finish leaves the race state.
+void RaceHarness::NoteFlights() {
+    for (const auto& plane : Airplanes->GetAirplanesInner()) {
+        auto& flight = _parts->Flights[plane->PlayerId().Id];
+        flight.PlayerId = plane->PlayerId();
+        flight.IsUser = IsUserPlane(*plane);
+        if (const auto physics = plane->PhysicsController()) {
+            flight.Strafe = physics->Strafe();
+            flight.TraveledDistance = physics->TraveledDistance();
+            flight.Position = physics->Position();
+        }
+    }
+}
+
+// The main feature has flown the plane to its landing and taken it out of the race already
+// (it subscribed first); the flight noted after the last fixed step is where it crossed the
+// line (the finish is found in the update after it).
 void RaceHarness::HandleOnFinished(const std::shared_ptr<IAirplaneLogic>& plane) {
-    FinishRecord record;
+    FinishRecord record = _parts->Flights[plane->PlayerId().Id];
     record.PlayerId = plane->PlayerId();
     const auto info = Match->FindPlayerParticipantInfo(plane->PlayerId());
     record.Place = info ? info->Place : 0;
-    record.IsUser = IsUserPlane(*plane);
-    if (const auto physics = plane->PhysicsController()) {
-        record.Strafe = physics->Strafe();
-        record.TraveledDistance = physics->TraveledDistance();
-        record.Position = physics->Position();
-    }
     Finishes.push_back(record);
     Finished.push_back(record.PlayerId.Id);
-    Finish->ShowAirplaneFinish(plane);
-    Pilots->DisposePilot(plane->AirplanePilot());
-    Airplanes->DisposeLogic(plane);
-    if (record.IsUser && _started && !_userFinished) {
-        _userFinished = true;
-        State->OnExitAsync().Forget();
-    }
+    _userFinished = _userFinished || record.IsUser;
 }
 
 }  // namespace Testing

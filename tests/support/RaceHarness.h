@@ -38,15 +38,12 @@ namespace Testing {
 // One race of an authored level, run by the game's own composition: the harness boots the
 // "Bootstrap" scene on the test's fresh data folder (the application entry fills the
 // application scope and loads the saved level's scene, whose LevelInstaller fills the level
-// scope), waits for the level initialiser, and gives tests the services of both scopes.
-// The race is the real race state (GameplayGameState): StartRace enters it.
-//
-// What the game's state machine and main feature will do around the race, the harness does
-// in their place: it initialises the track (the lobby's work), opens the race screen's drag
-// area (a full-screen DragComponent, Active, handed to the input service, so SetFinger steers
-// the player), and answers finishes (a landing flight, then the plane leaves the race; the
-// player's finish leaves the race state, as switching to the finish state does, so no more
-// bots are topped up and the race ends once the last plane is gone).
+// scope and starts the game), waits for the lobby, and gives tests the services of both
+// scopes. StartRace plays as the lobby's play button does: the main feature enters the race
+// state and opens the game screen, whose drag area SetFinger's finger steers. Finishes are
+// the main feature's (landing flight, the plane out of the race; the player's finish goes to
+// the finish state, so no more bots are topped up and the race ends once the last plane is
+// gone); the harness takes note of crashes, rebuilds and finishes.
 class RaceHarness {
 public:
     struct Options {
@@ -84,8 +81,8 @@ public:
     RaceHarness(const RaceHarness&) = delete;
     RaceHarness& operator=(const RaceHarness&) = delete;
 
-    // Enters the race state (running frames while it waits for templates), then opens the
-    // race screen's drag area.
+    // The play: runs frames until the race state has entered and the game screen's drag area
+    // takes fingers.
     void StartRace();
     // Holds one finger at the given screen fraction (0 left, 1 right); lifts it below 0.
     void SetFinger(float screenFraction);
@@ -122,7 +119,7 @@ public:
     std::shared_ptr<KalvoraGames::Zelvane::CheckPointService> CheckPoints;
     std::shared_ptr<KalvoraGames::Zelvane::FinishService> Finish;
     std::shared_ptr<KalvoraGames::Zelvane::FinishDataService> FinishData;
-    // The race screen's drag area, once StartRace has opened it.
+    // The game screen's drag area, once StartRace has opened it.
     KalvoraGames::Zelvane::DragComponent* DragArea = nullptr;
     // The current user plane (replaced by a rebuild after the player's crash).
     std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic> User;
@@ -148,9 +145,9 @@ private:
     void Boot();
     void ResolveServices();
     void NotePlanes();
+    void NoteFlights();
     void HandleOnAirplaneCrashed(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
     void HandleOnFinished(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);
-    void OpenGameScreen();
 
     std::unique_ptr<Parts> _parts;
     Options _options;

@@ -25,7 +25,8 @@ namespace {
 
 using namespace KalvoraGames::Zelvane;
 
-constexpr int kSeed = 7;
+// A seed whose race has bots crash into obstacles and the player crash when not protected.
+constexpr int kSeed = 5;
 constexpr int kBots = 10;
 constexpr int kLongestRaceSteps = 20000;
 

@@ -31,6 +31,7 @@
 #include "game/Scripts/CollisionRegistry/CollisionRegistryService.h"
 #include "game/Scripts/Game/Finish/FinishService.h"
 #include "game/Scripts/Game/GameplayCamera/VirtualCameraService.h"
+#include "game/Scripts/Game/Main/GameMainFeature.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
 #include "game/Scripts/Input/GameplayInputService.h"
@@ -48,7 +49,12 @@
 #include "game/Scripts/Obstacle/Physics/ObstaclePhysicsService.h"
 #include "game/Scripts/Obstacle/View/ObstacleViewService.h"
 #include "game/Scripts/RenderTexturePreview/RenderTexturePreviewService.h"
+#include "game/Scripts/State/GameFSM/FinishGameState.h"
+#include "game/Scripts/State/GameFSM/GameFSM.h"
+#include "game/Scripts/State/GameFSM/GameStateFactory.h"
 #include "game/Scripts/State/GameFSM/GameplayGameState.h"
+#include "game/Scripts/State/GameFSM/LobbyGameState.h"
+#include "game/Scripts/State/GameFSM/PreGameState.h"
 #include "game/Scripts/Track/TrackConfigs.h"
 #include "game/Scripts/Track/TrackService.h"
 #include "game/Scripts/TrackFollower/TrackFollowerService.h"
@@ -129,19 +135,21 @@ void LevelInstaller::LogLoadedScenes() const {
 
 void LevelInstaller::BindConfigs(Engine::DI::Container& container) {
     if (Engine::Application::isEditor()) {
-        container.Bind<GameplayInputConfig>().FromInstance(
-            ConfigAssetLoader::Load<GameplayInputConfig>(_editorGameplayInputConfig, "_editorGameplayInputConfig"));
+        container.Bind<GameplayInputConfig>().FromInstance(ConfigAssetLoader::Load<GameplayInputConfig>(
+            _editorGameplayInputConfig, "_editorGameplayInputConfig"));
     } else {
-        container.Bind<GameplayInputConfig>().FromInstance(
-            ConfigAssetLoader::Load<GameplayInputConfig>(_mobileGameplayInputConfig, "_mobileGameplayInputConfig"));
+        container.Bind<GameplayInputConfig>().FromInstance(ConfigAssetLoader::Load<GameplayInputConfig>(
+            _mobileGameplayInputConfig, "_mobileGameplayInputConfig"));
     }
     container.Bind<AirplaneConfigs>().AsSingle().NonLazy();
     container.Bind<ObstacleConfigs>().AsSingle().NonLazy();
     container.Bind<TrackConfigs>().AsSingle().NonLazy();
     container.Bind<AnimatedTransformConfigs>().AsSingle().NonLazy();
-    container.Bind<RenderTexturePreviewConfig>().FromInstance(ConfigAssetLoader::Load<RenderTexturePreviewConfig>(
-        _renderTexturePreviewConfig, "_renderTexturePreviewConfig"));
-    container.Bind<BotsConfig>().FromInstance(ConfigAssetLoader::Load<BotsConfig>(_botsConfig, "_botsConfig"));
+    container.Bind<RenderTexturePreviewConfig>().FromInstance(
+        ConfigAssetLoader::Load<RenderTexturePreviewConfig>(_renderTexturePreviewConfig,
+                                                            "_renderTexturePreviewConfig"));
+    container.Bind<BotsConfig>().FromInstance(
+        ConfigAssetLoader::Load<BotsConfig>(_botsConfig, "_botsConfig"));
     container.Bind<GameplayCameraConfig>().FromInstance(
         ConfigAssetLoader::Load<GameplayCameraConfig>(_gameplayCameraConfig, "_gameplayCameraConfig"));
     container.Bind<AirplaneSoundsConfig>().FromInstance(
@@ -154,7 +162,8 @@ void LevelInstaller::BindFactories(Engine::DI::Container& container) {
     auto& application = *container.Parent();
     auto layouts = std::make_shared<ViewLayoutFactory>(application.Resolve<Pooling::SceneObjectsPool>(),
                                                        application.Resolve<Core::IApplicationService>());
-    container.Bind<MVVM::IViewBehaviourFactory>().FromInstance(std::make_shared<ViewBehaviourFactory>(layouts, container));
+    container.Bind<MVVM::IViewBehaviourFactory>().FromInstance(
+        std::make_shared<ViewBehaviourFactory>(layouts, container));
     container.BindFactory<AirplaneSoundService>().NonLazy();
     container.BindFactory<AirplanePhysicsService, Engine::Transform*>().NonLazy();
     container.BindFactory<AirplaneViewService, Engine::Transform*>().NonLazy();
@@ -179,7 +188,9 @@ void LevelInstaller::BindCameraRepository(Engine::DI::Container& container) {
             Engine::FindObjectOfType<SceneVirtualCameraKeyValueRepository>());
     }
     Log::Assert(static_cast<bool>(_cameraKeyValueRepository), "_cameraKeyValueRepository != null");
-    container.Bind<IVirtualCameraKeyValueRepository>().FromInstance(_cameraKeyValueRepository.Lock()).NonLazy();
+    container.Bind<IVirtualCameraKeyValueRepository>()
+        .FromInstance(_cameraKeyValueRepository.Lock())
+        .NonLazy();
 }
 
 void LevelInstaller::BindFeatures(Engine::DI::Container& container) {
@@ -204,7 +215,8 @@ void LevelInstaller::BindFeatures(Engine::DI::Container& container) {
                 [physics](Engine::Transform* parent) { return physics->Create(parent); },
                 [views](Engine::Transform* parent) { return views->Create(parent); },
                 [sounds] { return sounds->Create(); }, scope.Resolve<ITrackService>(),
-                scope.Resolve<IGameLoopService>(), scope.Resolve<CollisionRegistry::ICollisionRegistryService>(),
+                scope.Resolve<IGameLoopService>(),
+                scope.Resolve<CollisionRegistry::ICollisionRegistryService>(),
                 scope.Resolve<IInterpolationService>(), scope.Resolve<ISceneObjectPoolService>(),
                 scope.Resolve<IGameEvents>());
         });
@@ -226,7 +238,13 @@ void LevelInstaller::BindFeatures(Engine::DI::Container& container) {
 }
 
 void LevelInstaller::BindStateMachine(Engine::DI::Container& container) {
-    container.Bind<GameplayGameState>().As<IGameplayGameState, IGameState>().AsSingle().NonLazy();
+    container.Bind<PreGameState>().As<IPreGameState>().AsSingle().NonLazy();
+    container.Bind<LobbyGameState>().As<ILobbyGameState>().AsSingle().NonLazy();
+    container.Bind<GameplayGameState>().As<IGameplayGameState>().AsSingle().NonLazy();
+    container.Bind<FinishGameState>().As<IFinishGameState>().AsSingle().NonLazy();
+    container.Bind<GameStateFactory>().As<IGameStateFactory>().AsSingle().NonLazy();
+    container.Bind<GameFSM>().As<IGameFSM>().AsSingle().NonLazy();
+    container.Bind<GameMainFeature>().As<IGameMainFeature, GameMainFeature>().AsSingle().NonLazy();
 }
 
 Engine::Task<> LevelInstaller::InitAsync(std::shared_ptr<Base::Initializer> initializer,
@@ -241,7 +259,11 @@ Engine::Task<> LevelInstaller::InitAsync(std::shared_ptr<Base::Initializer> init
     if (levelScope->IsDisposed()) {
         co_return;
     }
-    self->_isInitialized = true;
+    auto start = levelScope->Resolve<IGameMainFeature>()->StartGame();
+    co_await start;
+    if (!levelScope->IsDisposed()) {
+        self->_isStarted = true;
+    }
 }
 
 void LevelInstaller::OnDestroy() {
@@ -281,8 +303,8 @@ void LevelInstaller::BuildPhysicsOrders(std::vector<OrderArgs>& orders) {
 }
 
 void LevelInstaller::BuildLogicOrders(std::vector<OrderArgs>& orders) {
-    AppendOrders(orders, {EOrderName::ObstacleService, EOrderName::InterpolationService, EOrderName::MatchService,
-                          EOrderName::AirplanePilotService});
+    AppendOrders(orders, {EOrderName::ObstacleService, EOrderName::InterpolationService,
+                          EOrderName::MatchService, EOrderName::AirplanePilotService});
 }
 
 void LevelInstaller::BuildGameStateOrders(std::vector<OrderArgs>& orders) {
@@ -294,14 +316,15 @@ void LevelInstaller::BuildViewOrders(std::vector<OrderArgs>& orders) {
                           EOrderName::ObstacleViewService, EOrderName::GameplayCameraService});
 }
 
-LevelInstaller::OrderArgs LevelInstaller::BuildOrderArgs(EOrderName orderName, EMaxSubscribers maxSubscribers) {
+LevelInstaller::OrderArgs LevelInstaller::BuildOrderArgs(EOrderName orderName,
+                                                         EMaxSubscribers maxSubscribers) {
     return OrderArgs{orderName, maxSubscribers};
 }
 
 void LevelInstaller::VerifyOrderNames(const std::vector<OrderArgs>& orderArgs) {
     std::vector<EOrderName> unused;
-    for (int value = static_cast<int>(EOrderName::NotExisting); value <= static_cast<int>(EOrderName::MatchService);
-         ++value) {
+    for (int value = static_cast<int>(EOrderName::NotExisting);
+         value <= static_cast<int>(EOrderName::MatchService); ++value) {
         unused.push_back(static_cast<EOrderName>(value));
     }
     for (const auto& args : orderArgs) {

@@ -51,8 +51,8 @@ public:
 
     // The application's wants-to-quit query: notes it and allows quitting.
     bool WantsToQuit();
-    // True once the level initialiser has run to its end.
-    bool IsInitialized() const { return _isInitialized; }
+    // True once the level initialiser has run to its end: the game started, the lobby entered.
+    bool IsStarted() const { return _isStarted; }
 
     void Visit(Engine::FieldVisitor& visitor) override;
 
@@ -82,7 +82,7 @@ private:
     std::weak_ptr<Engine::DI::Container> _levelScope;
     std::uint64_t _wantsToQuitHandler = 0;
     bool _wantsToQuit = false;
-    bool _isInitialized = false;
+    bool _isStarted = false;
 };
 
 }  // namespace KalvoraGames::Zelvane

@@ -93,7 +93,7 @@ TEST(LevelInstallerTest, ALevelSceneOpenedDirectlyInTheEditorBindsNothingAndTheB
                                                     ->HasBinding<IGameEvents>();
                                }});
     EXPECT_FALSE(boundFirst);
-    EXPECT_TRUE(game.Installer->IsInitialized());
+    EXPECT_TRUE(game.Installer->IsStarted());
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Level_001");
     EXPECT_TRUE(game.LevelScope->HasBinding<IGameEvents>());
     // The editor's input settings, never the device's.

@@ -208,7 +208,8 @@ TEST_F(GameScreenTest, EveryBotHasAMarkerWithItsPlaceThatFollowsItOnTheScreen) {
     Enter();
     auto viewModel = MakeViewModel();
     auto screen = Open(viewModel);
-    race.Engine.RunFrames(3);
+    // Off the grid, where bots side by side swap places from one step to the next.
+    race.Engine.RunFrames(120);
 
     const auto markers = Markers(screen, viewModel);
     EXPECT_EQ(Ids(markers), BotIds());
