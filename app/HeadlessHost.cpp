@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/ShutdownSignals.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/Assets/ProjectSettings.h"
 #include "engine/Assets/Resources.h"
 #include "engine/Core/Console.h"
+#include "engine/Core/WallClock.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
 #include "engine/Loop/SimulatedClock.h"
@@ -124,6 +126,11 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     ShutdownSignals signals;
     // Constructing the loop resets the world, so everything global is set after it.
     auto loop = std::make_unique<Engine::EngineLoop>(std::make_shared<Engine::SimulatedClock>());
+    // Headless, the wall clock the game reads (bots' noise, camera shake) runs with simulated
+    // time from the start's real date, so a seed replays the same game.
+    const Engine::WallClock::ScopedSource wallClock([start = Engine::WallClock::NowMilliseconds()] {
+        return start + std::llround(Engine::Time::realtimeSinceStartup() * 1000.0);
+    });
     Engine::Application::SetPersistentDataPath(data);
     Engine::Application::SetPersistentDataReadOnly(!folder.writable);
     const ConsoleEcho echo(!options.quiet);
