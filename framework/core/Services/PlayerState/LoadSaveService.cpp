@@ -322,7 +322,8 @@ void LoadSaveService::MarkUnsaved(const std::string& key) {
 }
 
 void LoadSaveService::ReportUnsaved() {
-    if (_unsaved.empty()) {
+    // A read-only data folder was reported once by the host: nothing of this run is saved.
+    if (_unsaved.empty() || Engine::Application::persistentDataReadOnly()) {
         return;
     }
     std::string keys;

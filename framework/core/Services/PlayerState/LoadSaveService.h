@@ -24,7 +24,7 @@ namespace KalvoraGames::Core {
 // disposed and when the application quits. A write that fails on the file system stays pending
 // and is tried again at every frame update until it succeeds (the first failure of a run of
 // failures is logged); while the data folder is read-only (Application::persistentDataReadOnly)
-// no write is tried and changes stay pending. A value that cannot be serialised (a string that is not UTF-8)
+// no write is tried, changes stay pending and none is reported at exit. A value that cannot be serialised (a string that is not UTF-8)
 // never holds back the others: each write logs its key and keeps the text last written for it (or leaves the
 // key out when it was never written). Changes that could not be written when the store is
 // disposed or the application quits are logged by key.

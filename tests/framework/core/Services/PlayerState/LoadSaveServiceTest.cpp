@@ -211,9 +211,9 @@ TEST_F(LoadSaveServiceTest, WhileTheDataFolderIsReadOnlyValuesAreReadAndNothingI
     // The host reported the folder; the store adds no failure of its own while playing.
     EXPECT_EQ(engine.Console().Count(LogType::Error), 0u);
     EXPECT_EQ(ReadState(), R"({"level":4})");
-    Engine::Application::SetPersistentDataReadOnly(false);
-    sender->Frame();
-    EXPECT_EQ(ReadState(), R"({"level":5})");
+    store->Dispose();
+    EXPECT_EQ(engine.Console().Count(LogType::Error), 0u) << "nothing is reported at exit either";
+    EXPECT_EQ(ReadState(), R"({"level":4})");
 }
 
 TEST_F(LoadSaveServiceTest, UntouchedValuesFromTheFileAreWrittenBackUnchanged) {
