@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
-ARGS ?= --frames 600
+ARGS ?= --autoplay --levels 3
 
 .PHONY: deps configure build run test sanitize fuzz bench window clean
 

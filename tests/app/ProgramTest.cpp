@@ -51,9 +51,9 @@ int LinesWith(const std::string& text, const std::string& part) {
     return count;
 }
 
-// Every file the program keeps in the data folder parses as a whole JSON object, and no
-// temporary file of a save is visible under its final name.
-::testing::AssertionResult HoldsOnlyCompleteFiles(const fs::path& data) {
+// Every file the program keeps in the data folder parses as a whole JSON object, and nothing
+// was kept aside as unreadable but `aside` (the file a test damaged on purpose).
+::testing::AssertionResult HoldsOnlyCompleteFilesBesides(const fs::path& data, const std::string& aside) {
     for (const char* name : {"prefs.json", "PlayerState.json"}) {
         const auto path = data / name;
         if (!fs::exists(path)) {
@@ -65,11 +65,16 @@ int LinesWith(const std::string& text, const std::string& part) {
         }
     }
     for (const auto& entry : fs::directory_iterator(data)) {
-        if (entry.path().filename().string().find(".corrupt") != std::string::npos) {
+        if (entry.path().filename().string().find(".corrupt") != std::string::npos &&
+            entry.path().string() != aside) {
             return ::testing::AssertionFailure() << entry.path() << " was kept aside";
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult HoldsOnlyCompleteFiles(const fs::path& data) {
+    return HoldsOnlyCompleteFilesBesides(data, "");
 }
 
 class ProgramTest : public ::testing::Test {
@@ -119,18 +124,23 @@ TEST_F(ProgramTest, TheDataFolderIsCreatedWhenMissing) {
     EXPECT_NE(run.out.find("ran 5 frames"), std::string::npos) << run.out;
 }
 
-TEST_F(ProgramTest, DamagedPreferencesAreKeptAsideNamedOnceAndTheGameStartsFromDefaults) {
-    for (const std::string& damaged :
-         {std::string("{\"SoundVolume\": 0.5,"), std::string("[1, 2]"), std::string(300, '[')}) {
-        fs::remove_all(data);
-        fs::create_directories(data);
-        WriteText(data / "prefs.json", damaged);
-        const auto run = ProgramProcess::Run(Arguments({"--frames", "5"}));
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(CountOccurrences(run.err, "kept aside as '" + (data / "prefs.json.corrupt").string() + "'"),
-                  1)
-            << run.err;
-        EXPECT_EQ(ReadText(data / "prefs.json.corrupt"), damaged);
+// A damaged player state or preferences file is renamed next to itself, the one line that says
+// so names where it went, and the game starts from defaults.
+TEST_F(ProgramTest, DamagedFilesAreKeptAsideNamedInOneLineAndTheGameStartsFromDefaults) {
+    const std::string deep(300, '[');
+    for (const char* file : {"prefs.json", "PlayerState.json"}) {
+        for (const std::string& damaged :
+             {std::string("{\"LevelData\": {\"LevelId\": 4},"), std::string("[1, 2]"), deep}) {
+            fs::remove_all(data);
+            fs::create_directories(data);
+            WriteText(data / file, damaged);
+            const auto run = ProgramProcess::Run(Arguments({"--frames", "5"}));
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            const std::string aside = (data / file).string() + ".corrupt";
+            EXPECT_EQ(LinesWith(run.err, aside), 1) << file << ": " << run.err;
+            EXPECT_EQ(ReadText(aside), damaged) << file;
+            EXPECT_TRUE(HoldsOnlyCompleteFilesBesides(data, aside)) << file;
+        }
     }
 }
 
@@ -149,8 +159,8 @@ TEST_F(ProgramTest, AReadOnlyDataFolderIsReportedOnceAndTheGamePlaysOn) {
     }
     const auto run = ProgramProcess::Run(Arguments({"--frames", "30"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    // The host says it once; the player-state store names what it could not save at exit.
-    EXPECT_EQ(LinesWith(run.err, "zelvane: cannot save in the data folder"), 1) << run.err;
+    // The host says it once; nothing else of the run speaks of the folder.
+    EXPECT_EQ(LinesWith(run.err, data.string()), 1) << run.err;
     EXPECT_NE(run.err.find("cannot save in the data folder '" + data.string() + "'"), std::string::npos);
     EXPECT_NE(run.err.find("playing on without saving"), std::string::npos);
     EXPECT_NE(run.out.find("ran 30 frames"), std::string::npos) << run.out;
@@ -170,7 +180,7 @@ TEST_F(ProgramTest, AFullDataFolderIsReportedOnceAndTheGamePlaysOn) {
     }
     const auto run = ProgramProcess::Run(Arguments({"--frames", "30"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(LinesWith(run.err, "zelvane: cannot save in the data folder"), 1) << run.err;
+    EXPECT_EQ(LinesWith(run.err, data.string()), 1) << run.err;
     EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("ran 30 frames"), std::string::npos) << run.out;
 }
@@ -192,24 +202,77 @@ TEST_F(ProgramTest, SigintAndSigtermQuitCleanly) {
     }
 }
 
-// The program killed at random moments never leaves a damaged file: each following start
-// reads a complete state and keeps nothing aside.
+// The summary from its first line on: what a run of the same seed on the same state repeats.
+std::string SummaryOf(const std::string& out) {
+    const auto at = out.find("zelvane: autoplay, seed");
+    return at == std::string::npos ? "" : out.substr(at);
+}
+
+int SavedLevel(const fs::path& data) {
+    const auto state = nlohmann::json::parse(ReadText(data / "PlayerState.json"), nullptr, false);
+    return state.is_object() && state.contains("LevelData") ? state["LevelData"].value("LevelId", 0) : 0;
+}
+
+TEST_F(ProgramTest, AutoplayPlaysThreeLevelsAndTheNextRunGoesOnFromTheFourth) {
+    const auto first = ProgramProcess::Run(Arguments({"--autoplay", "--levels", "3"}), 600);
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    const std::string summary = SummaryOf(first.out);
+    for (const char* level : {"\n      1  ", "\n      2  ", "\n      3  "}) {
+        EXPECT_NE(summary.find(level), std::string::npos) << summary;
+    }
+    EXPECT_NE(summary.find("3 levels of 3 finished"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("gave up"), std::string::npos) << summary;
+    EXPECT_EQ(CountOccurrences(first.out, "autoplay: level "), 3) << first.out;
+    EXPECT_EQ(SavedLevel(data), 4);
+
+    const auto second = ProgramProcess::Run(Arguments({"--autoplay", "--levels", "1", "--quiet"}), 600);
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_NE(second.out.find("\n      4  "), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("autoplay: level "), std::string::npos) << "--quiet prints only the summary";
+    EXPECT_EQ(SavedLevel(data), 5);
+
+    // The same seed from the same (empty) data folder state plays the same game.
+    data = folder / "again";
+    const auto again = ProgramProcess::Run(Arguments({"--autoplay", "--levels", "3"}), 600);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(SummaryOf(again.out), summary);
+}
+
+// The program killed at random moments while it autoplays (saving the player state as each
+// level ends) never leaves a damaged file: each following start reads a complete state, keeps
+// nothing aside, and the levels played before the kills stay played.
 TEST_F(ProgramTest, KilledAtRandomMomentsTheNextStartReadsACompleteState) {
     std::mt19937 random(27);
-    std::uniform_int_distribution<int> delayMs(0, 600);
+    // From the start-up to several levels in: kills land in loads, races and saves.
+    std::uniform_int_distribution<int> delayMs(0, 1200);
     constexpr int kKills = 50;
     for (int kill = 0; kill < kKills; ++kill) {
-        {
-            ProgramProcess program(Arguments({"--frames", "100000000"}));
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-            program.Signal(SIGKILL);
-            program.Wait(30);
-        }
+        ProgramProcess program(Arguments({"--autoplay", "--levels", "1000"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        program.Signal(SIGKILL);
+        const auto run = program.Wait(30);
+        EXPECT_EQ(run.signal, SIGKILL) << "kill " << kill << " came after the end: " << run.out;
+        EXPECT_EQ(run.err.find("could not be read"), std::string::npos)
+            << "start " << kill << ": " << run.err;
+        EXPECT_EQ(run.err.find("kept aside"), std::string::npos) << "start " << kill << ": " << run.err;
         ASSERT_TRUE(HoldsOnlyCompleteFiles(data)) << "after kill " << kill;
     }
-    const auto run = ProgramProcess::Run(Arguments({"--frames", "1"}));
+    EXPECT_GT(SavedLevel(data), 1) << "levels finished between the kills were saved";
+    const auto run = ProgramProcess::Run(Arguments({"--autoplay", "--levels", "1", "--quiet"}), 600);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err.find("kept aside"), std::string::npos) << run.err;
+    EXPECT_TRUE(HoldsOnlyCompleteFiles(data));
+}
+
+TEST_F(ProgramTest, SigtermDuringARaceQuitsCleanlyWithTheFinishedLevelsSaved) {
+    ProgramProcess program(Arguments({"--autoplay", "--levels", "1000"}));
+    ASSERT_TRUE(program.WaitForOutput("autoplay: level 2 finished", 300)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    program.Signal(SIGTERM);
+    const auto run = program.Wait(60);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.err;
+    EXPECT_NE(run.err.find("SIGTERM received: quitting"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("zelvane: autoplay, seed 7"), std::string::npos) << run.out;
+    EXPECT_GE(SavedLevel(data), 3);
     EXPECT_TRUE(HoldsOnlyCompleteFiles(data));
 }
 
