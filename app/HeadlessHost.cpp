@@ -124,6 +124,8 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
 
     // From here on a signal ends the run the normal way, even during start-up.
     ShutdownSignals signals;
+    // Made before the loop so that it also silences the world's teardown.
+    const ConsoleEcho echo(!options.quiet);
     // Constructing the loop resets the world, so everything global is set after it.
     auto loop = std::make_unique<Engine::EngineLoop>(std::make_shared<Engine::SimulatedClock>());
     // Headless, the wall clock the game reads (bots' noise, camera shake) runs with simulated
@@ -133,7 +135,6 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     });
     Engine::Application::SetPersistentDataPath(data);
     Engine::Application::SetPersistentDataReadOnly(!folder.writable);
-    const ConsoleEcho echo(!options.quiet);
     Engine::Time::SetFixedDeltaTime(settings.fixedDeltaTime);
     Engine::Random::InitState(seed);
     Engine::Physics::LoadLayerMatrix(settings);

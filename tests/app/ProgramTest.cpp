@@ -228,7 +228,8 @@ TEST_F(ProgramTest, AutoplayPlaysThreeLevelsAndTheNextRunGoesOnFromTheFourth) {
     const auto second = ProgramProcess::Run(Arguments({"--autoplay", "--levels", "1", "--quiet"}), 600);
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
     EXPECT_NE(second.out.find("\n      4  "), std::string::npos) << second.out;
-    EXPECT_EQ(second.out.find("autoplay: level "), std::string::npos) << "--quiet prints only the summary";
+    EXPECT_EQ(second.out, SummaryOf(second.out)) << "--quiet prints only the summary";
+    EXPECT_EQ(second.err, "");
     EXPECT_EQ(SavedLevel(data), 5);
 
     // The same seed from the same (empty) data folder state plays the same game.
