@@ -9,6 +9,7 @@
 
 #include "engine/Core/Console.h"
 #include "foundation/ReactiveTypes/Runtime/SubscriptionHelper/Subscription.h"
+#include "game/Scripts/Game/Level/LevelNumbers.h"
 #include "game/Scripts/UI/LobbyScreen/LevelIndexWidget.h"
 #include "game/Scripts/UI/LobbyScreen/LevelIndexWidgetViewModel.h"
 #include "game/Scripts/UI/LobbyScreen/LobbyScreenViewModel.h"
@@ -68,7 +69,8 @@ void LobbyScreen::CreateLevelIndexWidgets(int leftIndex, int rightIndex, int fir
             viewModel.SpritesAssetsHolder());
         CreateEmbeddedWidget<LevelIndexWidget>(widgetModel, LayoutKey(LevelIndexWidgetTemplateViewLayout),
                                                &positions[static_cast<std::size_t>(slot)]->transform());
-        ++levelNumber;
+        // Held at the largest level number instead of overflowing.
+        levelNumber = LevelNumbers::Add(levelNumber, 1);
     }
 }
 
