@@ -24,14 +24,32 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Only async-signal-safe calls between fork and exec: everything is prepared before the fork.
-[[noreturn]] void StartChild(const char* out, const char* err, char* const* argv) {
+[[noreturn]] void StartChild(const char* out, const char* err, char* const* argv, char* const* envp) {
     const int outFd = ::open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errFd = ::open(err, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (outFd < 0 || errFd < 0 || ::dup2(outFd, STDOUT_FILENO) < 0 || ::dup2(errFd, STDERR_FILENO) < 0) {
         ::_exit(127);
     }
-    ::execv(argv[0], argv);
+    ::execve(argv[0], argv, envp);
     ::_exit(127);
+}
+
+// The test's environment, with the leak check of a sanitizer build left out: these tests look
+// at what the program does as a user sees it (output, exit code, files); leaks at exit are the
+// in-process tests' concern and would change the exit code and the error output.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> variables;
+    std::string asan = "ASAN_OPTIONS=detect_leaks=0";
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        if (text.rfind("ASAN_OPTIONS=", 0) == 0) {
+            asan = text + ":detect_leaks=0";
+        } else {
+            variables.push_back(text);
+        }
+    }
+    variables.push_back(asan);
+    return variables;
 }
 
 }  // namespace
@@ -55,12 +73,18 @@ ProgramProcess::ProgramProcess(const std::vector<std::string>& arguments) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables = ChildEnvironment();
+    std::vector<char*> envp;
+    for (auto& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     _pid = ::fork();
     if (_pid < 0) {
         throw std::runtime_error("cannot start " + Path());
     }
     if (_pid == 0) {
-        StartChild(out.c_str(), err.c_str(), argv.data());
+        StartChild(out.c_str(), err.c_str(), argv.data(), envp.data());
     }
 }
 
