@@ -101,6 +101,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         bool ok = false;
         if (option == "--frames") {
             ok = number(0, kIntMax, "a whole number of frames (0 or more)", options.frames);
+            options.framesSet = true;
         } else if (option == "--data") {
             ok = path(options.dataFolder);
         } else if (option == "--seed") {
@@ -149,8 +150,8 @@ std::string CommandLine::Usage() {
            "content/)\n"
            "  --autoplay           play as a person would: taps play, steers, taps next\n"
            "  --levels N           levels to play with --autoplay (default 3)\n"
-           "  --screenshot FILE    write the last frame as PNG (not available yet)\n"
-           "  --window             open the playable window (not available yet)\n"
+           "  --screenshot FILE    write the last frame as PNG (1080x1920)\n"
+           "  --window             open the playable window (the mouse is the finger)\n"
            "  --quiet              print only the summary, not the game's console\n"
            "  --help               show this text\n"
            "\n"

@@ -9,6 +9,7 @@ namespace App {
 // What the program was asked to do.
 struct CommandLineOptions {
     int frames = 600;
+    bool framesSet = false;     // --frames given (the window runs until closed without it)
     std::string dataFolder;     // empty: the default data folder
     std::optional<int> seed;    // empty: a seed from the system's entropy
     std::string contentFolder;  // empty: located (ZELVANE_CONTENT, beside the build, the source tree)

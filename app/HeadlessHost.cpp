@@ -3,11 +3,13 @@
 #include "app/AutoplayDriver.h"
 #include "app/DataFolder.h"
 #include "app/ShutdownSignals.h"
+#include "app/WindowHost.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -22,6 +24,11 @@
 #include "engine/Core/WallClock.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
+#include "engine/Platform/QualitySettings.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/PngImage.h"
+#include "engine/Rendering/RenderSystem.h"
+#include "engine/Loop/RealClock.h"
 #include "engine/Loop/SimulatedClock.h"
 #include "engine/Loop/Time.h"
 #include "engine/Motion/Random.h"
@@ -48,17 +55,6 @@ int Usage(std::ostream& err, const std::string& message) {
     return CommandLine::kExitUsage;
 }
 
-// Options that are accepted but not wired to a front end yet.
-const char* UnavailableOption(const CommandLineOptions& options) {
-    if (!options.screenshot.empty()) {
-        return "--screenshot";
-    }
-    if (options.window) {
-        return "--window";
-    }
-    return nullptr;
-}
-
 // The console's echo for the run, as it was afterwards (tests run the host in-process).
 class ConsoleEcho {
 public:
@@ -71,7 +67,55 @@ private:
     bool _previous;
 };
 
+void SavePreferences() {
+    try {
+        Engine::Prefs::Save();
+    } catch (const std::exception& error) {
+        Engine::Console::Error(std::string("Saving preferences failed: ") + error.what());
+    }
+}
+
 }  // namespace
+
+int HeadlessHost::RunWindow(Engine::EngineLoop& loop, const CommandLineOptions& options, std::ostream& out,
+                            std::ostream& err) {
+    std::string reason;
+    auto window = WindowHost::Open(reason);
+    if (!window) {
+        err << kProgram << "cannot open the window: " << reason << "\n";
+        return CommandLine::kExitFailure;
+    }
+    const int frames = window->Run(loop, options.framesSet ? options.frames : -1);
+    Engine::Application::Quit();
+    int exitCode = CommandLine::kExitOk;
+    if (!options.screenshot.empty()) {
+        exitCode = WriteScreenshot(&window->Renderer(), options.screenshot, out, err);
+    }
+    window.reset();
+    SavePreferences();
+    out << fmt::format("{}ran {} frames in the window\n", kProgram, frames);
+    return exitCode;
+}
+
+int HeadlessHost::WriteScreenshot(Engine::RenderSystem* renderer, const std::string& path, std::ostream& out,
+                                  std::ostream& err) {
+    Engine::PngImage image;
+    if (renderer != nullptr) {
+        image.pixels = renderer->ReadPixels(image.width, image.height);
+    }
+    if (image.pixels.empty()) {
+        err << kProgram << "no screenshot written to " << path << ": nothing was drawn\n";
+        return CommandLine::kExitFailure;
+    }
+    try {
+        image.Write(path);
+    } catch (const std::exception& error) {
+        err << kProgram << error.what() << "\n";
+        return CommandLine::kExitFailure;
+    }
+    out << kProgram << "screenshot " << image.width << "x" << image.height << " written to " << path << "\n";
+    return CommandLine::kExitOk;
+}
 
 std::string HeadlessHost::DefaultDataFolder() {
     namespace fs = std::filesystem;
@@ -97,8 +141,8 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         out << CommandLine::Usage();
         return CommandLine::kExitOk;
     }
-    if (const char* option = UnavailableOption(options)) {
-        return Usage(err, std::string(option) + " is not available yet");
+    if (options.autoplay && options.window) {
+        return Usage(err, "--autoplay plays headless: it does not go with --window");
     }
 
     const std::string content = Engine::ContentFolder::Locate(options.contentFolder);
@@ -127,12 +171,21 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     // Made before the loop so that it also silences the world's teardown.
     const ConsoleEcho echo(!options.quiet);
     // Constructing the loop resets the world, so everything global is set after it.
-    auto loop = std::make_unique<Engine::EngineLoop>(std::make_shared<Engine::SimulatedClock>());
+    std::shared_ptr<Engine::IClock> clock;
+    if (options.window) {
+        clock = std::make_shared<Engine::RealClock>();
+    } else {
+        clock = std::make_shared<Engine::SimulatedClock>();
+    }
+    auto loop = std::make_unique<Engine::EngineLoop>(clock);
     // Headless, the wall clock the game reads (bots' noise, camera shake) runs with simulated
     // time from the start's real date, so a seed replays the same game.
-    const Engine::WallClock::ScopedSource wallClock([start = Engine::WallClock::NowMilliseconds()] {
-        return start + std::llround(Engine::Time::realtimeSinceStartup() * 1000.0);
-    });
+    std::optional<Engine::WallClock::ScopedSource> wallClock;
+    if (!options.window) {
+        wallClock.emplace([start = Engine::WallClock::NowMilliseconds()] {
+            return start + std::llround(Engine::Time::realtimeSinceStartup() * 1000.0);
+        });
+    }
     Engine::Application::SetPersistentDataPath(data);
     Engine::Application::SetPersistentDataReadOnly(!folder.writable);
     Engine::Time::SetFixedDeltaTime(settings.fixedDeltaTime);
@@ -157,6 +210,21 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         return CommandLine::kExitUsage;
     }
 
+    if (options.window) {
+        return RunWindow(*loop, options, out, err);
+    }
+    // Only a screenshot is drawn headless, and only once, after the last frame: the picture
+    // depends on the state at the end of a frame alone (trails and effects keep their own
+    // history).
+    std::unique_ptr<Engine::RenderSystem> renderer;
+    if (!options.screenshot.empty()) {
+        std::string reason;
+        renderer = Engine::RenderSystem::OpenHeadless(reason);
+        if (!renderer) {
+            err << kProgram << "no pictures: the headless drawing context cannot be opened (" << reason
+                << "); running on without them\n";
+        }
+    }
     std::unique_ptr<AutoplayDriver> driver;
     if (options.autoplay) {
         driver = std::make_unique<AutoplayDriver>(options.levels.value_or(kDefaultLevels),
@@ -175,16 +243,19 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         loop->Step();
         ++frames;
     }
+    if (renderer && frames > 0) {
+        renderer->Render();
+    }
     const int signal = ShutdownSignals::Requested();
     if (signal != 0) {
         err << kProgram << ShutdownSignals::Name(signal) << " received: quitting\n";
     }
     Engine::Application::Quit();
-    try {
-        Engine::Prefs::Save();
-    } catch (const std::exception& error) {
-        Engine::Console::Error(std::string("Saving preferences failed: ") + error.what());
+    int exitCode = CommandLine::kExitOk;
+    if (!options.screenshot.empty()) {
+        exitCode = WriteScreenshot(renderer.get(), options.screenshot, out, err);
     }
+    SavePreferences();
 
     if (driver) {
         out << fmt::format("{}autoplay, seed {}, {:.2f} s simulated\n", kProgram, seed, Engine::Time::time())
@@ -192,13 +263,13 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         if (signal != 0) {
             return kExitSignalBase + signal;
         }
-        return driver->GaveUp() ? CommandLine::kExitFailure : CommandLine::kExitOk;
+        return driver->GaveUp() ? CommandLine::kExitFailure : exitCode;
     }
     const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     out << fmt::format("{}ran {} frames, {:.2f} s simulated, scene {}, seed {}\n", kProgram, frames,
                        Engine::Time::realtimeSinceStartup(), active != nullptr ? active->name() : "(none)",
                        seed);
-    return signal != 0 ? kExitSignalBase + signal : CommandLine::kExitOk;
+    return signal != 0 ? kExitSignalBase + signal : exitCode;
 }
 
 }  // namespace App

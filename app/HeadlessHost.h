@@ -6,6 +6,11 @@
 
 #include "app/CommandLine.h"
 
+namespace Engine {
+class EngineLoop;
+class RenderSystem;
+}  // namespace Engine
+
 namespace App {
 
 // The program without a window: loads the content, boots the Bootstrap scene on a
@@ -17,13 +22,22 @@ public:
     static constexpr const char* kDataFolderName = "zelvane-data";
 
     // The whole program: parses the arguments (without the program name) and runs.
-    // Returns the exit code: 0 when the run completed, 2 for bad options, a missing content
-    // folder or broken content, 128 + the signal's number after SIGINT or SIGTERM (the game
-    // quits as it does at the end, saving what is pending). A data folder that cannot be
-    // written is said once on `err` and the game plays on without saving. The host's own
-    // messages go to `out` and `err`; --quiet silences the game's console, not them.
+    // Returns the exit code: 0 when the run completed, 1 when an asked-for screenshot could
+    // not be written, 2 for bad options, a missing content folder or broken content, 128 +
+    // the signal's number after SIGINT or SIGTERM (the game quits as it does at the end,
+    // saving what is pending). A data folder that cannot be written is said once on `err`
+    // and the game plays on without saving. The host's own messages go to `out` and `err`;
+    // --quiet silences the game's console, not them.
     static int Main(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
     static int Run(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
+
+    // The same game in the SDL2 window until it is closed (or --frames have run).
+    static int RunWindow(Engine::EngineLoop& loop, const CommandLineOptions& options, std::ostream& out,
+                         std::ostream& err);
+    // Writes the renderer's last frame as PNG; 0, or 1 (said on `err`) when there is no
+    // picture or the file cannot be written.
+    static int WriteScreenshot(Engine::RenderSystem* renderer, const std::string& path, std::ostream& out,
+                               std::ostream& err);
 
     // $XDG_DATA_HOME/zelvane-data, else ~/.local/share/zelvane-data, else ./zelvane-data.
     static std::string DefaultDataFolder();

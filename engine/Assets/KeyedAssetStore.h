@@ -63,6 +63,13 @@ public:
         return LoadAssetAsync(key, RequestedAssetType::Of<T>());
     }
 
+    // A configuration asset read at once (for scene components that read theirs when they
+    // start); throws as AssetStore::LoadConfig.
+    template <class T>
+    T LoadConfigNow(const std::string& key) {
+        return _store.LoadConfig<T>(key);
+    }
+
     // Gives back the handle's count (see above). An invalid handle is logged as an error.
     void Release(const AsyncOperationHandle& handle);
 

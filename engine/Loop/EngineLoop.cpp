@@ -130,6 +130,7 @@ void EngineLoop::RunFrames(int count) {
 //   6 component LateUpdates
 //   7 LateUpdate tasks
 //   8 deferred Destroy()s, then scene load/unload completion
+//   9 the render phase, when a renderer is attached
 void EngineLoop::Step() {
     SceneWorld& world = SceneWorld::Instance();
     AdvanceTime();  // 1
@@ -142,6 +143,9 @@ void EngineLoop::Step() {
     RunTasks(Tasks::PlayerLoopTiming::LateUpdate);  // 7
     world.RunDeferredDestroys();                    // 8
     world.CompleteSceneOperations();
+    if (_renderHook) {
+        SceneWorld::Guarded(_renderHook);  // 9
+    }
 }
 
 void EngineLoop::AdvanceTime() {

@@ -38,6 +38,10 @@ public:
     std::uint64_t AddTriggerDispatchHook(Hook hook);
     void RemoveTriggerDispatchHook(std::uint64_t handle);
 
+    // The render phase, run at the end of every frame while set (null: nothing is drawn,
+    // which costs headless runs nothing).
+    void SetRenderHook(Hook hook) { _renderHook = std::move(hook); }
+
     IClock& clock() const { return *_clock; }
     // Fixed steps run since the loop started.
     std::int64_t fixedStepCount() const noexcept { return _fixedStepCount; }
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<IClock> _clock;
     HookList _fixedStepHooks;
     HookList _triggerHooks;
+    Hook _renderHook;
     std::uint64_t _nextHookHandle = 1;
     std::int64_t _lastNow = 0;
     std::int64_t _fixedStepCount = 0;

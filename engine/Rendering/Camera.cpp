@@ -186,6 +186,8 @@ void Camera::Visit(FieldVisitor& visitor) {
     visitor("depth", _depth);
     visitor("cullingMask", _cullingMask);
     visitor("backgroundColor", _backgroundColor);
+    visitor("renderPostProcessing", _renderPostProcessing);
+    visitor("cameraType", _cameraType, {{CameraType::Game, "Game"}, {CameraType::Preview, "Preview"}});
     // Authored values go through the same limits as the setters.
     SetFieldOfView(_fieldOfView);
     SetNearClipPlane(_nearClipPlane);

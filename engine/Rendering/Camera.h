@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,10 @@ namespace Engine {
 // unless it was set explicitly.
 class Camera final : public Component {
 public:
+    // Preview cameras draw the engine's previews (render-texture pictures of a model); the
+    // render pipeline's features give them no passes.
+    enum class CameraType : std::uint8_t { Game = 1, Preview = 8 };
+
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     Camera() = default;
@@ -59,6 +64,12 @@ public:
     bool RendersLayer(int layer) const;
     const Color& backgroundColor() const noexcept { return _backgroundColor; }
     void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
+
+    // Whether the render pipeline's features (post-processing) run after this camera.
+    bool renderPostProcessing() const noexcept { return _renderPostProcessing; }
+    void SetRenderPostProcessing(bool value) { _renderPostProcessing = value; }
+    CameraType cameraType() const noexcept { return _cameraType; }
+    void SetCameraType(CameraType type) { _cameraType = type; }
 
     // Null renders to the screen. A destroyed texture counts as none.
     std::shared_ptr<RenderTexture> targetTexture() const;
@@ -100,6 +111,8 @@ private:
     int _cullingMask = -1;
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
     std::shared_ptr<RenderTexture> _targetTexture;
+    bool _renderPostProcessing = false;
+    CameraType _cameraType = CameraType::Game;
 };
 
 }  // namespace Engine

@@ -171,6 +171,7 @@ void Mesh::RequirePerVertex(std::size_t count, const char* what) const {
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    ++_version;
     for (int index : _triangles) {
         if (static_cast<std::size_t>(index) >= vertices.size()) {
             throw ArgumentException("Mesh '" + name() + "': the triangles use vertex " +
@@ -190,6 +191,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
+    ++_version;
     if (triangles.size() % 3 != 0) {
         throw ArgumentException("Mesh '" + name() + "': " + std::to_string(triangles.size()) +
                                 " triangle indices is not a multiple of 3");
@@ -205,16 +207,19 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
+    ++_version;
     RequirePerVertex(normals.size(), "normals");
     _normals = std::move(normals);
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
+    ++_version;
     RequirePerVertex(uv.size(), "uv coordinates");
     _uv = std::move(uv);
 }
 
 void Mesh::RecalculateNormals() {
+    ++_version;
     std::vector<Vector3> normals(_vertices.size(), Vector3::zero());
     for (std::size_t t = 0; t + 2 < _triangles.size(); t += 3) {
         const auto a = static_cast<std::size_t>(_triangles[t]);
@@ -247,6 +252,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::Clear() {
+    ++_version;
     _vertices.clear();
     _triangles.clear();
     _normals.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     // Removes every vertex, triangle, normal and uv.
     void Clear();
 
+    // Counts changes of the vertex data, so a GPU copy knows when to upload again.
+    std::uint64_t version() const noexcept { return _version; }
+
     // A deep copy named "<name> Instance".
     std::shared_ptr<Mesh> Copy() const;
 
@@ -67,6 +71,7 @@ private:
     std::vector<Vector3> _normals;
     std::vector<Vector2> _uv;
     Bounds _bounds;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace Engine

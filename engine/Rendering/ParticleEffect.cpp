@@ -100,7 +100,14 @@ void ParticleEffect::Visit(FieldVisitor& visitor) {
             {{EffectStopAction::None, "None"},
              {EffectStopAction::Disable, "Disable"},
              {EffectStopAction::Destroy, "Destroy"}});
+    visitor("particleCount", _particleCount);
+    visitor("speed", _speed);
+    visitor("startSize", _startSize);
+    visitor("endSize", _endSize);
+    visitor("startColor", _startColor);
+    visitor("endColor", _endColor);
     SetDuration(_duration);
+    SetParticleCount(_particleCount);
 }
 
 }  // namespace Engine

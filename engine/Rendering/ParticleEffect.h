@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/Math/Color.h"
+
 #include "engine/Events/Event.h"
 #include "engine/Events/EventHandle.h"
 #include "engine/Scene/Component.h"
@@ -43,6 +45,23 @@ public:
     // Seconds into the current cycle.
     float time() const noexcept { return _elapsed; }
 
+    // The look: particleCount camera-facing quads leave the object's position in fixed
+    // directions at `speed` world units per second; over the normalised time of a cycle
+    // (time / duration) their size runs from startSize to endSize and their colour (alpha
+    // included) from startColor to endColor. They add their light to what is behind them.
+    int particleCount() const noexcept { return _particleCount; }
+    void SetParticleCount(int count) { _particleCount = count < 0 ? 0 : count; }
+    float speed() const noexcept { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    float startSize() const noexcept { return _startSize; }
+    float endSize() const noexcept { return _endSize; }
+    void SetSize(float start, float end) { _startSize = start, _endSize = end; }
+    const Color& startColor() const noexcept { return _startColor; }
+    const Color& endColor() const noexcept { return _endColor; }
+    void SetColors(const Color& start, const Color& end) { _startColor = start, _endColor = end; }
+    // Where the cycle stands, 0..1 (0 for a zero duration).
+    float normalizedTime() const noexcept { return _duration > 0.0f ? _elapsed / _duration : 0.0f; }
+
     EventHandle<>& OnStopped() { return _onStopped; }
 
     void Visit(FieldVisitor& visitor) override;
@@ -64,6 +83,12 @@ private:
     bool _playing = false;
     bool _paused = false;
     float _elapsed = 0.0f;
+    int _particleCount = 0;
+    float _speed = 1.0f;
+    float _startSize = 1.0f;
+    float _endSize = 0.0f;
+    Color _startColor = Color::white();
+    Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
     Event<> _onStopped;
 };
 

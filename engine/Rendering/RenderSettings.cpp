@@ -1,12 +1,17 @@
 #include "engine/Rendering/RenderSettings.h"
 
 #include "engine/Math/Mathf.h"
+#include "engine/Rendering/Cubemap.h"
 
 namespace Engine {
 namespace {
 
 struct State {
+    AmbientMode ambientMode = AmbientMode::Flat;
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    Color ambientEquatorColor{0.11f, 0.12f, 0.13f, 1.0f};
+    Color ambientGroundColor{0.05f, 0.04f, 0.04f, 1.0f};
+    std::shared_ptr<Cubemap> customReflection;
     float ambientIntensity = 1.0f;
     float reflectionIntensity = 1.0f;
     bool fog = false;
@@ -25,6 +30,36 @@ State& Settings() {
 
 }  // namespace
 
+AmbientMode RenderSettings::ambientMode() {
+    return Settings().ambientMode;
+}
+void RenderSettings::SetAmbientMode(AmbientMode mode) {
+    Settings().ambientMode = mode;
+}
+Color RenderSettings::ambientSkyColor() {
+    return Settings().ambientLight;
+}
+void RenderSettings::SetAmbientSkyColor(const Color& color) {
+    Settings().ambientLight = color;
+}
+Color RenderSettings::ambientEquatorColor() {
+    return Settings().ambientEquatorColor;
+}
+void RenderSettings::SetAmbientEquatorColor(const Color& color) {
+    Settings().ambientEquatorColor = color;
+}
+Color RenderSettings::ambientGroundColor() {
+    return Settings().ambientGroundColor;
+}
+void RenderSettings::SetAmbientGroundColor(const Color& color) {
+    Settings().ambientGroundColor = color;
+}
+std::shared_ptr<Cubemap> RenderSettings::customReflection() {
+    return Settings().customReflection;
+}
+void RenderSettings::SetCustomReflection(std::shared_ptr<Cubemap> cubemap) {
+    Settings().customReflection = std::move(cubemap);
+}
 Color RenderSettings::ambientLight() {
     return Settings().ambientLight;
 }

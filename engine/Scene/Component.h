@@ -60,6 +60,9 @@ public:
     // Lower runs first within each hook pass; ties in creation order. Must be constant
     // for an instance: it is read once, when the component is added.
     virtual int ExecutionOrder() const { return 0; }
+    // Tells the component that its authored values were set again from outside (edited,
+    // reloaded): it runs OnValidate.
+    void ValuesValidated() { OnValidate(); }
 
     // Convenience forwards to the owning object (defined in SceneObject.h).
     template <class T>
@@ -87,6 +90,7 @@ protected:
     virtual void OnApplicationPause(bool paused) { static_cast<void>(paused); }
     virtual void OnApplicationFocus(bool focused) { static_cast<void>(focused); }
     virtual void OnApplicationQuit() {}
+    virtual void OnValidate() {}
 
 private:
     friend class SceneObject;

@@ -83,11 +83,9 @@ TEST_F(HeadlessHostTest, BadOptionsAndBrokenContentExitWithTwo) {
     EXPECT_NE(err.str().find("content folder not found: " + (folder / "missing").string()),
               std::string::npos);
 
-    for (const char* option : {"--window"}) {
-        EXPECT_EQ(Run({option}), 2);
-        EXPECT_NE(err.str().find(std::string(option) + " is not available yet"), std::string::npos)
-            << err.str();
-    }
+    EXPECT_EQ(Run({"--autoplay", "--window"}), 2);
+    EXPECT_NE(err.str().find("--autoplay plays headless: it does not go with --window"), std::string::npos)
+        << err.str();
 
     auto content = CopyContent();
     std::ofstream(content / "scenes" / "Bootstrap.json")
