@@ -3,21 +3,41 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/Assets/SpriteAsset.h"
+#include "engine/Assets/TextureAsset.h"
 #include "engine/Core/Console.h"
 #include "engine/Rendering/BuiltinShaders.h"
 #include "engine/Rendering/FontAtlas.h"
 #include "engine/Rendering/FrameTarget.h"
+#include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSystem.h"
+#include "engine/Rendering/RenderTexture.h"
+#include "engine/Rendering/Shader.h"
+#include "engine/Rendering/Texture2D.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/CanvasRenderer.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Text.h"
 
 namespace Engine {
 namespace {
+
+const int kFillAmount = Shader::PropertyToID("_FillAmount");
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    return Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()),
+                            std::max(std::max(a.xMin(), b.xMin()), std::min(a.xMax(), b.xMax())),
+                            std::max(std::max(a.yMin(), b.yMin()), std::min(a.yMax(), b.yMax())));
+}
 
 struct Line {
     std::size_t begin;
@@ -66,17 +86,23 @@ std::vector<Line> BreakLines(const FontAtlas& font, const std::vector<std::uint3
 
 float AlignX(TextAnchor anchor, const Rect& rect, float width) {
     switch (static_cast<int>(anchor) % 3) {
-        case 0: return rect.xMin();
-        case 1: return rect.center().x - width * 0.5f;
-        default: return rect.xMax() - width;
+        case 0:
+            return rect.xMin();
+        case 1:
+            return rect.center().x - width * 0.5f;
+        default:
+            return rect.xMax() - width;
     }
 }
 
 float AlignTop(TextAnchor anchor, const Rect& rect, float height) {
     switch (static_cast<int>(anchor) / 3) {
-        case 0: return rect.yMax();
-        case 1: return rect.center().y + height * 0.5f;
-        default: return rect.yMin() + height;
+        case 0:
+            return rect.yMax();
+        case 1:
+            return rect.center().y + height * 0.5f;
+        default:
+            return rect.yMin() + height;
     }
 }
 
@@ -132,13 +158,15 @@ void UIDrawer::Draw(const FrameTarget& target, const RenderSystem& renderer) {
                 static_cast<float>(target.height()));
     glUniform1i(_program.Uniform("uTexture"), 0);
     for (Canvas* canvas : roots) {
-        DrawTree(canvas->sceneObject(), canvas->sceneObject(), 1.0f);
+        DrawTree(canvas->sceneObject(), canvas->sceneObject(), 1.0f, Clip{});
     }
     Flush();
+    UseClip(Clip{});
     glDisable(GL_BLEND);
+    _textures.Sweep();
 }
 
-void UIDrawer::DrawTree(SceneObject& object, const SceneObject& root, float alpha) {
+void UIDrawer::DrawTree(SceneObject& object, const SceneObject& root, float alpha, Clip clip) {
     if (!object.activeInHierarchy()) {
         return;
     }
@@ -148,20 +176,113 @@ void UIDrawer::DrawTree(SceneObject& object, const SceneObject& root, float alph
             return;
         }
     }
-    if (auto* rect = object.GetComponent<RectTransform>()) {
-        for (const auto& component : object.components()) {
-            if (!component->enabled()) {
-                continue;
-            }
-            if (auto* text = dynamic_cast<const Text*>(component.get())) {
-                DrawText(*text, rect->WorldRect(), alpha);
-            }
+    for (const auto& component : object.components()) {
+        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            group != nullptr && group->enabled()) {
+            alpha *= group->alpha();
         }
+    }
+    if (alpha <= 0.0f) {
+        return;
+    }
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        UseClip(clip);
+        DrawElements(object, rect->WorldRect(), alpha);
+    }
+    // What lies below a scroll view shows only inside its view.
+    if (auto* scroll = object.GetComponent<ScrollRect>(); scroll != nullptr && scroll->enabled()) {
+        clip.rect = clip.active ? Intersect(clip.rect, scroll->viewRect()) : scroll->viewRect();
+        clip.active = true;
     }
     const Transform& transform = object.transform();
     for (int i = 0; i < transform.childCount(); ++i) {
-        DrawTree(transform.GetChild(i).sceneObject(), root, alpha);
+        DrawTree(transform.GetChild(i).sceneObject(), root, alpha, clip);
     }
+}
+
+void UIDrawer::DrawElements(const SceneObject& object, const Rect& rect, float alpha) {
+    float fill = 1.0f;
+    if (auto* renderer = object.GetComponent<CanvasRenderer>(); renderer != nullptr && renderer->enabled()) {
+        if (const Material* material = renderer->GetMaterial();
+            material != nullptr && material->HasFloat(kFillAmount)) {
+            fill = std::clamp(material->GetFloat(kFillAmount), 0.0f, 1.0f);
+        }
+    }
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) {
+            continue;
+        }
+        if (auto* image = dynamic_cast<const Image*>(component.get())) {
+            DrawImage(*image, rect, alpha, fill);
+        } else if (auto* raw = dynamic_cast<const RawImage*>(component.get())) {
+            DrawRawImage(*raw, rect, alpha);
+        } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
+            DrawText(*text, rect, alpha);
+        }
+    }
+}
+
+void UIDrawer::DrawImage(const Image& image, const Rect& rect, float alpha, float fill) {
+    Texture2D* texture = nullptr;
+    if (image.sprite()) {
+        texture = _textures.Get(image.sprite()->texture());
+    } else if (!image.spriteReference().key().empty()) {
+        texture = _textures.GetByKey(image.spriteReference().key());
+    }
+    // A sprite that cannot be had (logged once by the cache) leaves the image out, rather
+    // than a rectangle of its colour in its place.
+    const bool wantsSprite = image.sprite() || !image.spriteReference().key().empty();
+    if (wantsSprite && texture == nullptr) {
+        return;
+    }
+    if (image.type() == Image::Type::Filled) {
+        fill *= image.fillAmount();
+    }
+    if (fill <= 0.0f) {
+        return;
+    }
+    Color color = image.color();
+    color.a *= alpha;
+    if (color.a <= 0.0f) {
+        return;  // a see-through hit area (a drag area): blending it would change nothing
+    }
+    UseTexture(texture != nullptr ? texture->NativeTexture() : 0, false);
+    Quad(Rect(rect.xMin(), rect.yMin(), rect.width * fill, rect.height), 0, 0, fill, 1, color);
+}
+
+void UIDrawer::DrawRawImage(const RawImage& image, const Rect& rect, float alpha) {
+    unsigned texture = 0;
+    if (auto* renderTexture = dynamic_cast<const RenderTexture*>(image.texture().get())) {
+        const FrameTarget* target = _renderer->TargetOf(*renderTexture);
+        texture = target != nullptr ? target->colorTexture() : 0;
+    } else if (auto asset = std::dynamic_pointer_cast<TextureAsset>(image.texture())) {
+        Texture2D* decoded = _textures.Get(asset);
+        texture = decoded != nullptr ? decoded->NativeTexture() : 0;
+    }
+    if (texture == 0) {
+        return;  // nothing to show (no texture, or a camera has not drawn into it yet)
+    }
+    Color color = image.color();
+    color.a *= alpha;
+    UseTexture(texture, false);
+    Quad(rect, 0, 0, 1, 1, color);
+}
+
+void UIDrawer::UseClip(const Clip& clip) {
+    if (clip.active == _clip.active && (!clip.active || clip.rect == _clip.rect)) {
+        return;
+    }
+    Flush();
+    _clip = clip;
+    if (!clip.active) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const auto x = static_cast<GLint>(std::floor(clip.rect.xMin()));
+    const auto y = static_cast<GLint>(std::floor(clip.rect.yMin()));
+    glScissor(x, y, std::max(0, static_cast<GLint>(std::ceil(clip.rect.xMax())) - x),
+              std::max(0, static_cast<GLint>(std::ceil(clip.rect.yMax())) - y));
 }
 
 void UIDrawer::DrawText(const Text& text, const Rect& rect, float alpha) {
@@ -209,7 +330,8 @@ void UIDrawer::Quad(const Rect& rect, float u0, float v0, float u1, float v1, co
                                {rect.xMax(), rect.yMin(), u1, v0, color.r, color.g, color.b, color.a},
                                {rect.xMax(), rect.yMax(), u1, v1, color.r, color.g, color.b, color.a},
                                {rect.xMin(), rect.yMax(), u0, v1, color.r, color.g, color.b, color.a}};
-    _vertices.insert(_vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    _vertices.insert(_vertices.end(),
+                     {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
 }
 
 void UIDrawer::UseTexture(unsigned texture, bool coverage) {
@@ -229,8 +351,8 @@ void UIDrawer::Flush() {
     glUniform1i(_program.Uniform("uAlphaTexture"), _batchCoverage ? 1 : 0);
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     glBindVertexArray(0);
     _vertices.clear();
