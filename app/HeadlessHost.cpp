@@ -27,6 +27,7 @@
 #include "engine/Platform/QualitySettings.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/PngImage.h"
+#include "engine/Rendering/RenderPipelineAsset.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Loop/RealClock.h"
 #include "engine/Loop/SimulatedClock.h"
@@ -220,6 +221,9 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     if (!options.screenshot.empty()) {
         std::string reason;
         renderer = Engine::RenderSystem::OpenHeadless(reason);
+        if (renderer) {
+            renderer->SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
+        }
         if (!renderer) {
             err << kProgram << "no pictures: the headless drawing context cannot be opened (" << reason
                 << "); running on without them\n";

@@ -2,6 +2,7 @@
 
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
+#include "engine/Rendering/RenderPipelineAsset.h"
 #include "engine/Rendering/RenderSystem.h"
 
 #ifdef ZELVANE_HAS_SDL2
@@ -73,6 +74,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string& error) {
     std::unique_ptr<WindowHost> host(new WindowHost(std::move(native)));
     try {
         host->_renderer = Engine::RenderSystem::ForCurrentContext();
+        host->_renderer->SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
     } catch (const std::exception& failure) {
         error = failure.what();
         return nullptr;

@@ -2,8 +2,11 @@
 // the user and 10 bots with their trails, the obstacles, the track ribbon and whatever UI the
 // level holds, two seconds into the race. In the same run the same triangles (meshes, ribbon
 // and trail strips, in world space in one buffer) are drawn bare: one trivial shader, one
-// draw call, depth test on. Reports both times per frame and their ratio.
-// Targets: the game's frame at most 2x the bare draw, and under 16.7 ms (60 frames per second).
+// draw call, depth test on. Reports both times per frame and their ratio, and the share of the
+// game's frame that post-processing takes (the same frame drawn with the camera's
+// post-processing switched off, subtracted).
+// Targets: the game's frame at most 2x the bare draw, and under 16.7 ms (60 frames per second);
+// post-processing at most half of the frame.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -20,6 +23,7 @@
 #include "engine/Rendering/Mesh.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/RenderPipelineAsset.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Rendering/SplineRibbon.h"
 #include "engine/Rendering/TrailRenderer.h"
@@ -92,6 +96,7 @@ void BM_RenderRaceFrame(benchmark::State& state) {
         return;
     }
     Testing::RaceHarness race({"Level_001", 10, 1, true});
+    renderer->SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
     race.StartRace();
     race.SetFinger(0.6f);
     for (int i = 0; i < 120; ++i) {
@@ -119,11 +124,19 @@ void BM_RenderRaceFrame(benchmark::State& state) {
 
     double gameSeconds = 0;
     double bareSeconds = 0;
+    double withoutPostSeconds = 0;
+    const bool post = camera->renderPostProcessing();
     for (auto _ : state) {
+        const auto plain = std::chrono::steady_clock::now();
+        camera->SetRenderPostProcessing(false);
+        renderer->Render();
+        Finish();
+        camera->SetRenderPostProcessing(post);
         const auto begin = std::chrono::steady_clock::now();
         renderer->Render();
         Finish();
         const auto middle = std::chrono::steady_clock::now();
+        withoutPostSeconds += std::chrono::duration<double>(begin - plain).count();
         target.Bind();
         glEnable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -142,6 +155,7 @@ void BM_RenderRaceFrame(benchmark::State& state) {
     state.counters["game_ms"] = gameSeconds / frames * 1000.0;
     state.counters["bare_ms"] = bareSeconds / frames * 1000.0;
     state.counters["ratio"] = bareSeconds > 0 ? gameSeconds / bareSeconds : 0.0;
+    state.counters["post_share"] = gameSeconds > 0 ? (gameSeconds - withoutPostSeconds) / gameSeconds : 0.0;
     state.counters["triangles"] = static_cast<double>(triangles.size() / 9);
 }
 BENCHMARK(BM_RenderRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -217,6 +217,19 @@ void KeyedAssetStore::RunDownload(AssetOperationState& operation) {
     }
 }
 
+std::shared_ptr<TextureAsset> KeyedAssetStore::LoadTextureNow(const std::string& key) {
+    const AssetEntry& entry = _store.Entry(key);
+    if (entry.type != AssetType::Texture && entry.type != AssetType::Sprite) {
+        throw AssetException("the asset '" + key + "' is not an image");
+    }
+    return TextureAsset::Load(Stem(entry.path), _store.catalog().FullPath(entry));
+}
+
+Json KeyedAssetStore::LoadConfigJsonNow(const std::string& key, std::string& file) {
+    file = _store.catalog().FullPath(_store.Entry(key));
+    return _store.LoadConfigJson(key);
+}
+
 std::shared_ptr<Object> KeyedAssetStore::LoadObject(const AssetEntry& entry) {
     const std::string path = _store.catalog().FullPath(entry);
     const std::string name = Stem(entry.path);

@@ -16,6 +16,8 @@
 
 namespace Engine {
 
+class TextureAsset;
+
 // The keyed asset store: assets of the catalogue (content/catalog.json) addressed by key or
 // label, loaded asynchronously through operation handles.
 //
@@ -69,6 +71,12 @@ public:
     T LoadConfigNow(const std::string& key) {
         return _store.LoadConfig<T>(key);
     }
+
+    // An image (texture or sprite) read at once; throws AssetException for an unknown key or
+    // another kind, SerializationException for a file that is not a PNG image.
+    std::shared_ptr<TextureAsset> LoadTextureNow(const std::string& key);
+    // A configuration asset's document read at once, with the file it came from.
+    Json LoadConfigJsonNow(const std::string& key, std::string& file);
 
     // Gives back the handle's count (see above). An invalid handle is logged as an error.
     void Release(const AsyncOperationHandle& handle);

@@ -1,6 +1,10 @@
 #include "engine/Rendering/Material.h"
 
+#include <vector>
+
 #include "engine/Rendering/Shader.h"
+#include "engine/Rendering/ShaderProgram.h"
+#include "engine/Rendering/Texture.h"
 #include "engine/Serialization/FieldVisitor.h"
 
 namespace Engine {
@@ -21,21 +25,30 @@ struct NamedFloat {
 
 Material::Material(std::string shaderName) : Object(shaderName), _shaderName(std::move(shaderName)) {}
 
-const Material::FloatValue* Material::Find(int propertyId) const {
-    for (const FloatValue& entry : _floats) {
-        if (entry.id == propertyId) {
-            return &entry;
-        }
-    }
-    return nullptr;
+Material::Material(std::shared_ptr<ShaderProgram> shader)
+    : Object(shader ? shader->name() : "Material"),
+      _shaderName(shader ? shader->name() : ""),
+      _shader(std::move(shader)),
+      _shaderLooked(true) {}
+
+void Material::SetShaderName(std::string name) {
+    _shaderName = std::move(name);
+    _shader.reset();
+    _shaderLooked = false;
 }
 
-void Material::SetFloat(int propertyId, float value) {
-    if (auto* entry = const_cast<FloatValue*>(Find(propertyId))) {
-        entry->value = value;
-        return;
+const std::shared_ptr<ShaderProgram>& Material::shader() const {
+    if (!_shaderLooked) {
+        _shaderLooked = true;
+        if (!_shaderName.empty()) {
+            _shader = ShaderProgram::Find(_shaderName);
+        }
     }
-    _floats.push_back({propertyId, value});
+    return _shader;
+}
+
+void Material::SetKeyword(const std::string& keyword, bool enabled) {
+    enabled ? EnableKeyword(keyword) : DisableKeyword(keyword);
 }
 
 void Material::SetFloat(const std::string& name, float value) {
@@ -43,27 +56,58 @@ void Material::SetFloat(const std::string& name, float value) {
 }
 
 float Material::GetFloat(int propertyId) const {
-    const FloatValue* entry = Find(propertyId);
-    return entry != nullptr ? entry->value : 0.0f;
+    auto found = _values.floats.find(propertyId);
+    return found != _values.floats.end() ? found->second : 0.0f;
 }
 
 float Material::GetFloat(const std::string& name) const {
     return GetFloat(Shader::PropertyToID(name));
 }
 
-bool Material::HasFloat(int propertyId) const {
-    return Find(propertyId) != nullptr;
+void Material::SetVector(const std::string& name, const Vector4& value) {
+    SetVector(Shader::PropertyToID(name), value);
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    auto found = _values.vectors.find(Shader::PropertyToID(name));
+    return found != _values.vectors.end() ? found->second : Vector4();
+}
+
+bool Material::HasVector(const std::string& name) const {
+    return _values.vectors.count(Shader::PropertyToID(name)) != 0;
+}
+
+void Material::SetTexture(int propertyId, std::shared_ptr<Texture> texture) {
+    _values.textures[propertyId] = std::move(texture);
+}
+
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    SetTexture(Shader::PropertyToID(name), std::move(texture));
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
+    auto found = _values.textures.find(Shader::PropertyToID(name));
+    return found != _values.textures.end() ? found->second : nullptr;
+}
+
+bool Material::HasTexture(const std::string& name) const {
+    return _values.textures.count(Shader::PropertyToID(name)) != 0;
 }
 
 void Material::Visit(FieldVisitor& visitor) {
+    const std::string before = _shaderName;
     visitor("shader", _shaderName);
+    if (_shaderName != before) {
+        _shader.reset();
+        _shaderLooked = false;
+    }
     std::vector<NamedFloat> named;
-    named.reserve(_floats.size());
-    for (const FloatValue& entry : _floats) {
-        named.push_back({Shader::PropertyName(entry.id), entry.value});
+    named.reserve(_values.floats.size());
+    for (const auto& [id, value] : _values.floats) {
+        named.push_back({Shader::PropertyName(id), value});
     }
     visitor("floats", named);
-    _floats.clear();
+    _values.floats.clear();
     for (const NamedFloat& entry : named) {
         SetFloat(entry.name, entry.value);
     }

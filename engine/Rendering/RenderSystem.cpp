@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/Loop/Time.h"
+#include "engine/Math/Vector4.h"
 #include "engine/Rendering/BuiltinShaders.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/GLProgram.h"
@@ -11,12 +13,19 @@
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/ParticleEffect.h"
+#include "engine/Rendering/RTHandle.h"
+#include "engine/Rendering/RenderPipelineAsset.h"
 #include "engine/Rendering/RenderTexture.h"
+#include "engine/Rendering/RenderingData.h"
+#include "engine/Rendering/ScriptableRenderContext.h"
+#include "engine/Rendering/ScriptableRenderer.h"
+#include "engine/Rendering/Shader.h"
 #include "engine/Rendering/SplineRibbon.h"
 #include "engine/Rendering/TrailRenderer.h"
 #include "engine/Rendering/UIDrawer.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/SceneWorld.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Screen.h"
 
@@ -47,6 +56,9 @@ RenderSystem::~RenderSystem() {
     MakeCurrent();
     glDeleteVertexArrays(1, &_emptyArray);
     // GL objects go before the context that owns them.
+    // The pipeline's textures and targets too, unless someone else still holds the asset.
+    SetRenderPipeline(nullptr);
+    _pipelineContext.reset();
     _textureTargets.clear();
     _hdr.reset();
     _screen.reset();
@@ -67,6 +79,8 @@ void RenderSystem::Render() {
     const int width = Screen::width();
     const int height = Screen::height();
     Gather();
+    const float time = Time::time();
+    Shader::SetGlobalVector("_Time", Vector4(time / 20.0f, time, time * 2.0f, time * 3.0f));
     const std::vector<Camera*> cameras = Camera::allCameras();
     RenderTextureCameras(cameras);
     RenderScreenCameras(cameras, width, height);
@@ -145,7 +159,8 @@ void RenderSystem::RenderScreenCameras(const std::vector<Camera*>& cameras, int 
         Clear(target, background.r, background.g, background.b, 1);
         _scene->Draw(*camera, _lists);
         if (post) {
-            _postProcess(*camera, *_hdr);
+            // A failing pass leaves the picture as the camera drew it; the frame goes on.
+            SceneWorld::Guarded([&] { _postProcess(*camera, *_hdr); });
             Resolve(*_hdr);
         }
         drawn = true;
@@ -153,6 +168,36 @@ void RenderSystem::RenderScreenCameras(const std::vector<Camera*>& cameras, int 
     if (!drawn) {
         Clear(*_screen, 0, 0, 0, 1);
     }
+}
+
+void RenderSystem::SetRenderPipeline(std::shared_ptr<RenderPipelineAsset> pipeline) {
+    MakeCurrent();
+    if (_pipeline && _pipeline != pipeline) {
+        _pipeline->Dispose();
+    }
+    _pipeline = std::move(pipeline);
+    if (!_pipeline) {
+        _pipelineRenderer.reset();
+        _postProcess = nullptr;
+        return;
+    }
+    _pipelineRenderer = std::make_unique<ScriptableRenderer>(_pipeline->rendererFeatures());
+    if (!_pipelineContext) {
+        _pipelineContext = std::make_unique<ScriptableRenderContext>(true);
+        _pipelineContext->SetLogging(false);
+    }
+    _postProcess = [this](Camera& camera, FrameTarget& color) { RunPipeline(camera, color); };
+}
+
+void RenderSystem::RunPipeline(Camera& camera, FrameTarget& color) {
+    // A new handle each time: the HDR target behind it is remade when the screen size changes.
+    const auto cameraColor = RTHandle::Wrap("_CameraColorAttachment", color);
+    RenderingData data;
+    data.cameraData.camera = &camera;
+    data.cameraData.isPreviewCamera = camera.cameraType() == Camera::CameraType::Preview;
+    data.cameraData.cameraTargetDescriptor = cameraColor->descriptor();
+    data.cameraData.cameraTargetDescriptor.msaaSamples = 1;
+    _pipelineRenderer->RenderCamera(*_pipelineContext, data, cameraColor);
 }
 
 void RenderSystem::Resolve(const FrameTarget& source) {

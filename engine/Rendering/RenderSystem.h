@@ -15,7 +15,11 @@ namespace Engine {
 class Camera;
 class GLProgram;
 class HeadlessContext;
+class RenderPipelineAsset;
 class RenderTexture;
+class RTHandle;
+class ScriptableRenderContext;
+class ScriptableRenderer;
 class UIDrawer;
 
 // The renderer: OpenGL ES 3.0 in a context that is current on this thread (its own headless
@@ -24,8 +28,8 @@ class UIDrawer;
 //   2 cameras with a target texture draw into it (colour and depth), by depth
 //   3 screen cameras draw by depth into the screen target, each clearing it to its
 //     background colour; a camera with post-processing draws into a half-float (HDR) target
-//     instead, the post-processing hook runs on it, and it is brought to 8 bits in the
-//     screen target
+//     instead, the post-processing hook (the render pipeline's features) runs on it, and it
+//     is brought to 8 bits in the screen target
 //   4 the UI overlay is drawn over it
 // The screen target has the size of Screen; Present() copies it into a window's framebuffer.
 class RenderSystem {
@@ -50,6 +54,10 @@ public:
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
 
     void SetPostProcessHook(CameraHook hook) { _postProcess = std::move(hook); }
+    // Runs the pipeline's renderer features after each screen camera whose post-processing
+    // switch is on (replacing the hook); null runs none. Preview cameras get no passes.
+    void SetRenderPipeline(std::shared_ptr<RenderPipelineAsset> pipeline);
+    const std::shared_ptr<RenderPipelineAsset>& renderPipeline() const noexcept { return _pipeline; }
     // The colour target a camera drew the texture into; null before any did.
     const FrameTarget* TargetOf(const RenderTexture& texture) const;
     void MakeCurrent() const;
@@ -63,6 +71,7 @@ private:
     explicit RenderSystem(std::unique_ptr<HeadlessContext> context);
 
     void Gather();
+    void RunPipeline(Camera& camera, FrameTarget& color);
     void RenderTextureCameras(const std::vector<Camera*>& cameras);
     void RenderScreenCameras(const std::vector<Camera*>& cameras, int width, int height);
     void Resolve(const FrameTarget& source);
@@ -80,6 +89,9 @@ private:
     std::unique_ptr<FrameTarget> _screen;
     std::unordered_map<const RenderTexture*, TextureTarget> _textureTargets;
     CameraHook _postProcess;
+    std::shared_ptr<RenderPipelineAsset> _pipeline;
+    std::unique_ptr<ScriptableRenderer> _pipelineRenderer;
+    std::unique_ptr<ScriptableRenderContext> _pipelineContext;
 };
 
 }  // namespace Engine

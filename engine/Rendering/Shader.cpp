@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Rendering/Texture.h"
+
 namespace Engine {
 namespace {
 
@@ -17,8 +19,9 @@ PropertyIds& Ids() {
 }
 
 struct GlobalValues {
-    std::unordered_map<int, float> floats;
-    std::unordered_map<int, Vector4> vectors;
+    std::map<int, float> floats;
+    std::map<int, Vector4> vectors;
+    std::map<int, std::shared_ptr<Texture>> textures;
 };
 
 GlobalValues& Globals() {
@@ -86,6 +89,36 @@ Vector4 Shader::GetGlobalVector(const std::string& name) {
 
 void Shader::ResetGlobals() {
     Globals() = GlobalValues{};
+}
+
+void Shader::SetGlobalTexture(int id, std::shared_ptr<Texture> texture) {
+    if (texture) {
+        Globals().textures[id] = std::move(texture);
+    } else {
+        Globals().textures.erase(id);
+    }
+}
+
+void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    SetGlobalTexture(PropertyToID(name), std::move(texture));
+}
+
+std::shared_ptr<Texture> Shader::GetGlobalTexture(int id) {
+    const auto& textures = Globals().textures;
+    auto found = textures.find(id);
+    return found != textures.end() ? found->second : nullptr;
+}
+
+const std::map<int, float>& Shader::GlobalFloats() {
+    return Globals().floats;
+}
+
+const std::map<int, Vector4>& Shader::GlobalVectors() {
+    return Globals().vectors;
+}
+
+const std::map<int, std::shared_ptr<Texture>>& Shader::GlobalTextures() {
+    return Globals().textures;
 }
 
 }  // namespace Engine

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/Math/Vector4.h"
 
 namespace Engine {
+
+class Texture;
 
 // Global shader properties: values every material pass can read, keyed by property id.
 // An id is a small integer given to a property name the first time it is asked for; the
@@ -28,6 +32,16 @@ public:
     static void SetGlobalVector(const std::string& name, const Vector4& value);
     static Vector4 GetGlobalVector(int id);
     static Vector4 GetGlobalVector(const std::string& name);
+
+    // A texture every pass can sample by the property's name; null clears it.
+    static void SetGlobalTexture(int id, std::shared_ptr<Texture> texture);
+    static void SetGlobalTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    static std::shared_ptr<Texture> GetGlobalTexture(int id);
+
+    // Every global value set, by property id (for binding them to a pass).
+    static const std::map<int, float>& GlobalFloats();
+    static const std::map<int, Vector4>& GlobalVectors();
+    static const std::map<int, std::shared_ptr<Texture>>& GlobalTextures();
 
     // Forgets every global value (the ids are kept).
     static void ResetGlobals();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Rendering/PngImage.h"
+#include "engine/Rendering/RenderPipelineAsset.h"
 #include "tests/support/HeadlessRenderer.h"
 #include "tests/support/ImageComparison.h"
 #include "tests/support/RaceHarness.h"
@@ -12,6 +13,9 @@ namespace {
 const std::string kReferences = std::string(ZELVANE_SOURCE_DIR) + "/tests/game/Rendering/references/";
 
 Engine::PngImage Picture(Testing::HeadlessRenderer& renderer) {
+    if (!renderer.System().renderPipeline()) {
+        renderer.System().SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
+    }
     renderer.Render();
     return {renderer.width(), renderer.height(), renderer.Pixels()};
 }

@@ -1,0 +1,207 @@
+#include "engine/Rendering/ScriptableRenderContext.h"
+
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include "engine/Rendering/GLProgram.h"
+#include "engine/Rendering/RTHandle.h"
+#include "engine/Rendering/Shader.h"
+#include "engine/Rendering/ShaderProgram.h"
+#include "engine/Rendering/Texture.h"
+
+namespace Engine {
+namespace {
+
+// The vertex stage every blit shares: a triangle over the target, uv through the scale-bias.
+constexpr const char* kBlitVertex = R"(#version 300 es
+uniform vec4 _BlitScaleBias;
+out vec2 uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = corner * _BlitScaleBias.xy + _BlitScaleBias.zw;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kCopyFragment = R"(#version 300 es
+precision mediump float;
+in vec2 uv;
+uniform sampler2D _BlitTexture;
+out vec4 fragColor;
+void main() { fragColor = textureLod(_BlitTexture, uv, 0.0); }
+)";
+
+const char* LoadName(RenderBufferLoadAction action) {
+    switch (action) {
+        case RenderBufferLoadAction::Load:
+            return "load";
+        case RenderBufferLoadAction::Clear:
+            return "clear";
+        default:
+            return "dontcare";
+    }
+}
+
+std::string Vector(const Vector4& v) {
+    return fmt::format("({:.6g}, {:.6g}, {:.6g}, {:.6g})", v.x, v.y, v.z, v.w);
+}
+
+std::string TextureName(const std::shared_ptr<Texture>& texture) {
+    return texture ? texture->name() : "none";
+}
+
+class TextureUnits {
+public:
+    explicit TextureUnits(const GLProgram& program) : _program(program) {}
+    void Bind(const std::string& uniform, const std::shared_ptr<Texture>& texture) {
+        const int location = _program.Uniform(uniform);
+        if (location < 0 || !texture) {
+            return;
+        }
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(_next));
+        glBindTexture(GL_TEXTURE_2D, texture->NativeTexture());
+        glUniform1i(location, _next);
+        ++_next;
+    }
+
+private:
+    const GLProgram& _program;
+    int _next = 0;
+};
+
+}  // namespace
+
+ScriptableRenderContext::ScriptableRenderContext(bool drawing) : _drawing(drawing) {
+    if (_drawing) {
+        _copy = std::make_unique<GLProgram>("Bilinear copy", kBlitVertex, kCopyFragment);
+        glGenVertexArrays(1, &_emptyArray);
+    }
+}
+
+ScriptableRenderContext::~ScriptableRenderContext() {
+    if (_drawing) {
+        glDeleteVertexArrays(1, &_emptyArray);
+    }
+}
+
+void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) {
+    if (_logging) {
+        _log.push_back("buffer " + buffer.name());
+    }
+    for (const auto& command : buffer.commands()) {
+        if (_logging) {
+            Log(command);
+            _submitted.push_back(command);
+        }
+        if (_drawing) {
+            Run(command);
+        }
+    }
+}
+
+void ScriptableRenderContext::Log(const CommandBuffer::Command& command) {
+    std::visit(
+        [this](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, CommandBuffer::SetRenderTarget>) {
+                _log.push_back(fmt::format("target {} {} {}", c.target ? c.target->name() : "none",
+                                           LoadName(c.load),
+                                           c.store == RenderBufferStoreAction::Store ? "store" : "dontcare"));
+            } else if constexpr (std::is_same_v<T, CommandBuffer::ClearRenderTarget>) {
+                _log.push_back("clear");
+            } else if constexpr (std::is_same_v<T, CommandBuffer::SetGlobalTexture>) {
+                _log.push_back("global " + Shader::PropertyName(c.id) + " " + TextureName(c.texture));
+            } else if constexpr (std::is_same_v<T, CommandBuffer::BeginSample>) {
+                _log.push_back("begin " + c.name);
+            } else if constexpr (std::is_same_v<T, CommandBuffer::EndSample>) {
+                _log.push_back("end " + c.name);
+            } else {
+                const std::string how = !c.values  ? std::string("bilinear")
+                                        : c.shader ? fmt::format("{}#{}", c.shader->name(), c.pass)
+                                                   : fmt::format("no-shader#{}", c.pass);
+                _log.push_back(fmt::format("blit {} {} {}", TextureName(c.source), how, Vector(c.scaleBias)));
+            }
+        },
+        command);
+}
+
+void ScriptableRenderContext::Run(const CommandBuffer::Command& command) {
+    if (const auto* target = std::get_if<CommandBuffer::SetRenderTarget>(&command)) {
+        if (FrameTarget* frame = target->target ? target->target->Target() : nullptr) {
+            frame->Bind();
+        }
+    } else if (const auto* clear = std::get_if<CommandBuffer::ClearRenderTarget>(&command)) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(clear->color.r, clear->color.g, clear->color.b, clear->color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (const auto* global = std::get_if<CommandBuffer::SetGlobalTexture>(&command)) {
+        Shader::SetGlobalTexture(global->id, global->texture);
+    } else if (const auto* blit = std::get_if<CommandBuffer::Blit>(&command)) {
+        Draw(*blit);
+    }
+}
+
+GLProgram* ScriptableRenderContext::ProgramOf(const ShaderProgram& shader, int pass,
+                                              const std::set<std::string>& keywords) {
+    const std::string key =
+        shader.name() + "#" + std::to_string(pass) + "\n" + ShaderProgram::Defines(keywords);
+    auto found = _programs.find(key);
+    if (found != _programs.end()) {
+        return found->second.get();
+    }
+    // A variant that fails to compile is reported once and then drawn as nothing.
+    auto& program = _programs[key];
+    const ShaderProgram::Pass sources = shader.Sources(pass, keywords);
+    program = std::make_unique<GLProgram>(shader.name() + " pass " + std::to_string(pass), sources.vertex,
+                                          sources.fragment);
+    return program.get();
+}
+
+void ScriptableRenderContext::Draw(const CommandBuffer::Blit& blit) {
+    static const Material::Values kNone;
+    const Material::Values& values = blit.values ? *blit.values : kNone;
+    if (blit.values && !blit.shader) {
+        return;  // a material whose shader could not be found (logged when it was looked up)
+    }
+    GLProgram* found = blit.shader ? ProgramOf(*blit.shader, blit.pass, values.keywords) : _copy.get();
+    if (found == nullptr) {
+        return;
+    }
+    GLProgram& program = *found;
+    program.Use();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    TextureUnits units(program);
+    units.Bind("_BlitTexture", blit.source);
+    glUniform4f(program.Uniform("_BlitScaleBias"), blit.scaleBias.x, blit.scaleBias.y, blit.scaleBias.z,
+                blit.scaleBias.w);
+    // Globals first, so the material's own values win where both are set.
+    for (const auto& [id, value] : Shader::GlobalFloats()) {
+        glUniform1f(program.Uniform(Shader::PropertyName(id)), value);
+    }
+    for (const auto& [id, value] : Shader::GlobalVectors()) {
+        glUniform4f(program.Uniform(Shader::PropertyName(id)), value.x, value.y, value.z, value.w);
+    }
+    for (const auto& [id, texture] : Shader::GlobalTextures()) {
+        if (values.textures.count(id) == 0) {
+            units.Bind(Shader::PropertyName(id), texture);
+        }
+    }
+    for (const auto& [id, value] : values.floats) {
+        glUniform1f(program.Uniform(Shader::PropertyName(id)), value);
+    }
+    for (const auto& [id, value] : values.vectors) {
+        glUniform4f(program.Uniform(Shader::PropertyName(id)), value.x, value.y, value.z, value.w);
+    }
+    for (const auto& [id, texture] : values.textures) {
+        units.Bind(Shader::PropertyName(id), texture);
+    }
+    glBindVertexArray(_emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace Engine
