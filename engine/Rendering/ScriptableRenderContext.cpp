@@ -1,8 +1,11 @@
 #include "engine/Rendering/ScriptableRenderContext.h"
 
 #include <epoxy/gl.h>
+#include <cmath>
+#include <cstdlib>
 #include <fmt/format.h>
 
+#include "engine/Rendering/FrameTarget.h"
 #include "engine/Rendering/GLProgram.h"
 #include "engine/Rendering/RTHandle.h"
 #include "engine/Rendering/Shader.h"
@@ -127,8 +130,9 @@ void ScriptableRenderContext::Log(const CommandBuffer::Command& command) {
 
 void ScriptableRenderContext::Run(const CommandBuffer::Command& command) {
     if (const auto* target = std::get_if<CommandBuffer::SetRenderTarget>(&command)) {
-        if (FrameTarget* frame = target->target ? target->target->Target() : nullptr) {
-            frame->Bind();
+        _bound = target->target ? target->target->Target() : nullptr;
+        if (_bound != nullptr) {
+            _bound->Bind();
         }
     } else if (const auto* clear = std::get_if<CommandBuffer::ClearRenderTarget>(&command)) {
         glDisable(GL_SCISSOR_TEST);
@@ -157,7 +161,45 @@ GLProgram* ScriptableRenderContext::ProgramOf(const ShaderProgram& shader, int p
     return program.get();
 }
 
+// A plain copy from a render target is a framebuffer blit: the driver copies (or filters, when
+// the sizes differ) without running a fragment program, several times faster on a software
+// rasteriser. The source rectangle is where the scale-bias maps the target's corners; a copy
+// that would read outside the source (clamped edges) goes through the copy program instead.
+bool ScriptableRenderContext::CopyByFramebuffer(const CommandBuffer::Blit& blit) {
+    const auto source = std::dynamic_pointer_cast<RTHandle>(blit.source);
+    FrameTarget* from = source ? source->Target() : nullptr;
+    if (from == nullptr || _bound == nullptr || from == _bound) {
+        return false;
+    }
+    const Vector4& s = blit.scaleBias;
+    const float u0 = s.z;
+    const float u1 = s.z + s.x;
+    const float v0 = s.w;
+    const float v1 = s.w + s.y;
+    const auto inside = [](float value) { return value >= 0.0f && value <= 1.0f; };
+    if (!inside(u0) || !inside(u1) || !inside(v0) || !inside(v1)) {
+        return false;
+    }
+    const auto w = static_cast<float>(from->width());
+    const auto h = static_cast<float>(from->height());
+    const auto x0 = static_cast<GLint>(std::lround(u0 * w));
+    const auto x1 = static_cast<GLint>(std::lround(u1 * w));
+    const auto y0 = static_cast<GLint>(std::lround(v0 * h));
+    const auto y1 = static_cast<GLint>(std::lround(v1 * h));
+    const bool sameSize = std::abs(x1 - x0) == _bound->width() && std::abs(y1 - y0) == _bound->height();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _bound->framebuffer());
+    glBlitFramebuffer(x0, y0, x1, y1, 0, 0, _bound->width(), _bound->height(), GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+    _bound->Bind();
+    return true;
+}
+
 void ScriptableRenderContext::Draw(const CommandBuffer::Blit& blit) {
+    if (!blit.values && CopyByFramebuffer(blit)) {
+        return;
+    }
     static const Material::Values kNone;
     const Material::Values& values = blit.values ? *blit.values : kNone;
     if (blit.values && !blit.shader) {

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class FrameTarget;
 class GLProgram;
 class ShaderProgram;
 
@@ -40,6 +41,7 @@ private:
     void Run(const CommandBuffer::Command& command);
     void Log(const CommandBuffer::Command& command);
     void Draw(const CommandBuffer::Blit& blit);
+    bool CopyByFramebuffer(const CommandBuffer::Blit& blit);
 
     bool _drawing;
     bool _logging = true;
@@ -53,6 +55,7 @@ private:
     // Compiled passes by shader name, pass and keywords, in this context.
     std::map<std::string, std::unique_ptr<GLProgram>> _programs;
     unsigned _emptyArray = 0;
+    FrameTarget* _bound = nullptr;  // the target the commands draw into now
 };
 
 }  // namespace Engine
