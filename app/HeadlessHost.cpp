@@ -221,12 +221,11 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     if (!options.screenshot.empty()) {
         std::string reason;
         renderer = Engine::RenderSystem::OpenHeadless(reason);
-        if (renderer) {
-            renderer->SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
-        }
         if (!renderer) {
             err << kProgram << "no pictures: the headless drawing context cannot be opened (" << reason
                 << "); running on without them\n";
+        } else {
+            renderer->SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
         }
     }
     std::unique_ptr<AutoplayDriver> driver;
