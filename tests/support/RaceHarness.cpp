@@ -131,6 +131,13 @@ RaceHarness::RaceHarness(const Options& options) : _parts(std::make_unique<Parts
 }
 
 RaceHarness::~RaceHarness() {
+    // An open widget tree holds the UI service (and it the tree): close every widget, then
+    // give the service the frame in which it lets closed widgets go.
+    if (UIService != nullptr) {
+        auto close = UIService->CloseAllAsync();
+        RunUntil([&] { return close.IsCompleted(); });
+        Engine.RunFrames(1);
+    }
     for (auto& subscription : _parts->Subscriptions) {
         subscription->Dispose();
     }
