@@ -31,19 +31,6 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
-out vec3 vNormal;
-out float vDistance;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
-    vDistance = dot(world.xyz - uCameraPosition, uCameraForward);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-inline constexpr const char* kLitFragment = R"(
-in vec3 vNormal;
-in float vDistance;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -51,15 +38,28 @@ uniform int uAmbientMode;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-out vec4 fragColor;
+out vec3 vLit;
+out float vDistance;
 void main() {
-    vec3 n = normalize(vNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
     vec3 ambient = uAmbientSky;
     if (uAmbientMode == 1) {
         ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     }
-    vec3 lit = uColor.rgb * (ambient + uLightColor * max(dot(n, -uLightDirection), 0.0));
-    fragColor = vec4(ApplyFog(lit, vDistance), uColor.a);
+    vLit = uColor.rgb * (ambient + uLightColor * max(dot(n, -uLightDirection), 0.0));
+    vDistance = dot(world.xyz - uCameraPosition, uCameraForward);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(
+in vec3 vLit;
+in float vDistance;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(ApplyFog(vLit, vDistance), uColor.a);
 }
 )";
 
