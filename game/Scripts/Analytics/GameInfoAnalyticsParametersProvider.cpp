@@ -33,7 +33,8 @@ ParameterValue GameInfoAnalyticsParametersProvider::GetValue(const std::string& 
         return hasGameInfo ? ParameterValue(_gameInfoDataService->GetTotalPlaytime()) : ParameterValue();
     }
     if (key == "level_id") {
-        return _levelService ? fmt::format("{:02}", _levelService->PassThroughLevelIndex()) : std::string();
+        const auto levelService = _levelService.lock();
+        return levelService ? fmt::format("{:02}", levelService->PassThroughLevelIndex()) : std::string();
     }
     if (key == "event_id") {
         return hasGameInfo ? ParameterValue(_gameInfoDataService->GetEventId()) : ParameterValue();
@@ -50,7 +51,7 @@ ParameterValue GameInfoAnalyticsParametersProvider::GetValue(const std::string& 
 
 void GameInfoAnalyticsParametersProvider::RegisterServices(
     std::shared_ptr<ILevelService> levelService, std::shared_ptr<GameInfoDataService> gameInfoDataService) {
-    _levelService = std::move(levelService);
+    _levelService = levelService;
     _gameInfoDataService = std::move(gameInfoDataService);
 }
 

@@ -29,7 +29,8 @@ public:
     static AnalyticService::ParametersAttribute Attribute();
 
 private:
-    std::shared_ptr<ILevelService> _levelService;
+    // Weak: the level service sends through the analytics service that holds this provider.
+    std::weak_ptr<ILevelService> _levelService;
     std::shared_ptr<GameInfoDataService> _gameInfoDataService;
 };
 
