@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@
 #include "engine/Assets/Resources.h"
 #include "engine/Core/Console.h"
 #include "engine/Core/WallClock.h"
+#include "engine/DI/ProjectContext.h"
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
 #include "engine/Platform/QualitySettings.h"
@@ -38,11 +40,52 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/Prefs.h"
+#include "ui-service/Runtime/Core/IUIService.h"
 #include "game/Scripts/Config/ConfigSchemas.h"
 #include "game/Scripts/DebugPanel/DebugPanelOptions.h"
 #include "game/Scripts/Installers/MainApplicationEntry.h"
 
 namespace App {
+
+namespace {
+
+// An open widget tree and the UI service hold each other: before the world goes, every
+// widget is closed and the service gets the frames in which it lets closed widgets go.
+class WidgetsClosedAtExit {
+public:
+    explicit WidgetsClosedAtExit(Engine::EngineLoop& loop) : _loop(loop) {}
+    WidgetsClosedAtExit(const WidgetsClosedAtExit&) = delete;
+    WidgetsClosedAtExit& operator=(const WidgetsClosedAtExit&) = delete;
+    ~WidgetsClosedAtExit() {
+        try {
+            Close();
+        } catch (const std::exception& error) {
+            Engine::Console::Error(std::string("closing the widgets at exit: ") + error.what());
+        }
+    }
+
+private:
+    static constexpr int kMaxFrames = 600;
+
+    void Close() {
+        if (!Engine::DI::ProjectContext::HasContainer()) {
+            return;
+        }
+        auto ui = Engine::DI::ProjectContext::Container()->TryResolve<KalvoraGames::UISystem::IUIService>();
+        if (ui == nullptr) {
+            return;
+        }
+        auto close = ui->CloseAllAsync();
+        for (int frame = 0; frame < kMaxFrames && !close.IsCompleted(); ++frame) {
+            _loop.Step();
+        }
+        _loop.Step();
+    }
+
+    Engine::EngineLoop& _loop;
+};
+
+}  // namespace
 namespace {
 
 constexpr const char* kProgram = "zelvane: ";
@@ -187,6 +230,7 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
             return start + std::llround(Engine::Time::realtimeSinceStartup() * 1000.0);
         });
     }
+    const WidgetsClosedAtExit widgetsClosed(*loop);
     Engine::Application::SetPersistentDataPath(data);
     Engine::Application::SetPersistentDataReadOnly(!folder.writable);
     Engine::Time::SetFixedDeltaTime(settings.fixedDeltaTime);
