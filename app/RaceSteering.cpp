@@ -52,9 +52,23 @@ std::vector<RaceSteering::Obstacle> RaceSteering::FindObstacles() {
                 KalvoraGames::Zelvane::SharedConstants::Layers::LevelObstacle) {
             continue;
         }
-        obstacles.push_back({collider->transform().TransformPoint(collider->center()), Reach(*collider)});
+        obstacles.push_back(
+            {collider->transform().TransformPoint(collider->center()), Reach(*collider), collider});
     }
     return obstacles;
+}
+
+RaceSteering::SeenAcross RaceSteering::Remember(const Obstacle& obstacle, float across) {
+    if (obstacle.id == nullptr) {
+        return {across, across};
+    }
+    const auto [entry, added] = _seenAcross.try_emplace(obstacle.id, SeenAcross{across, across});
+    SeenAcross& seen = entry->second;
+    if (!added) {
+        seen.from = std::min(seen.from, across);
+        seen.to = std::max(seen.to, across);
+    }
+    return seen;
 }
 
 float RaceSteering::FingerFraction(float lane) {
@@ -78,14 +92,15 @@ float RaceSteering::Decide(const Engine::Vector3& cameraPosition, const Engine::
     std::vector<Span> spans;
     for (const Obstacle& obstacle : obstacles) {
         const double percent = track.Project(obstacle.position, _sample);
+        // Watched wherever it is, so that its moves are known before it comes near.
+        const SeenAcross seen = Remember(
+            obstacle, Engine::Vector3::Dot(obstacle.position - _sample.position, _sample.right) / width + 0.5f);
         const double ahead = (percent - cameraPercent) * length;
         if (ahead < kNearest || ahead > kLookAhead) {
             continue;
         }
-        const float across =
-            Engine::Vector3::Dot(obstacle.position - _sample.position, _sample.right) / width + 0.5f;
         const float half = (obstacle.radius + kClearance) / width;
-        spans.push_back({across - half, across + half, 1.0f / (1.0f + static_cast<float>(ahead) / 60.0f)});
+        spans.push_back({seen.from - half, seen.to + half, 1.0f / (1.0f + static_cast<float>(ahead) / 60.0f)});
     }
 
     float best = _lane;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math/Vector3.h"
@@ -12,7 +13,10 @@ namespace App {
 // camera and the obstacles on it. The plane flies to the place across the track that the
 // finger's place across the screen names (the outer tenth of each side names the edge), so
 // the steering picks the free place across the track that the obstacles ahead leave, keeping
-// to its last choice while that stays free.
+// to its last choice while that stays free. Obstacles move (sliding rocks, turning
+// windmills), so each one blocks every place across the track where it has been seen since
+// the race started, not only where it is now: a place it only leaves for a moment is no
+// way through.
 class RaceSteering {
 public:
     // The outer part of each side of the drag area that names the track's edge.
@@ -24,10 +28,12 @@ public:
     // Room kept between the plane's path and an obstacle, world units.
     static constexpr float kClearance = 6.0f;
 
-    // Something to fly around: a collider's centre and its reach across the track.
+    // Something to fly around: a collider's centre and its reach across the track; id names
+    // the same collider from one look to the next (null: nothing to remember it by).
     struct Obstacle {
         Engine::Vector3 position;
         float radius = 0.0f;
+        const void* id = nullptr;
     };
 
     // The colliders of the level's obstacles (active objects of the obstacle layer).
@@ -38,14 +44,25 @@ public:
                  const std::vector<Obstacle>& obstacles);
     // The chosen place across the track: 0 its left edge, 1 its right edge.
     float Lane() const noexcept { return _lane; }
-    // Back to the centre line (a new race).
-    void Reset() { _lane = 0.5f; }
+    // Back to the centre line, with nothing seen yet (a new race).
+    void Reset() {
+        _lane = 0.5f;
+        _seenAcross.clear();
+    }
 
     // The finger's screen fraction that names a place across the track.
     static float FingerFraction(float lane);
 
 private:
+    // The places across the track (as lanes: 0 its left edge, 1 its right edge) where an obstacle
+    // has been seen.
+    struct SeenAcross {
+        float from, to;
+    };
+    SeenAcross Remember(const Obstacle& obstacle, float across);
+
     float _lane = 0.5f;
+    std::unordered_map<const void*, SeenAcross> _seenAcross;
     Engine::SplineSample _sample;
 };
 

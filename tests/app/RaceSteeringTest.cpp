@@ -62,6 +62,25 @@ TEST_F(StraightTrack, TheLaneLeavesTheObstaclesAheadAndKeepsToTheCentreOtherwise
     }
 }
 
+TEST_F(StraightTrack, AMovingObstacleBlocksEveryPlaceItHasBeenSeenAcrossTheTrack) {
+    // A rock sliding from the left of the centre line to its right and back: the way round it
+    // is where it has never been, not beside where it is now.
+    static const int rock = 0;
+    const float seenAt[] = {-25.0f, -10.0f, 5.0f, -10.0f, -25.0f};
+    RaceSteering steering;
+    for (const float x : seenAt) {
+        steering.Decide({0, 5, 0}, *spline, {{{x, 0, 80}, 5.0f, &rock}});
+        if (x > 0.0f) {
+            EXPECT_GT(steering.Lane(), 0.5f + (5.0f + 11.0f) / 60.0f) << "seen at " << x;
+        }
+    }
+    EXPECT_GT(steering.Lane(), 0.5f + (5.0f + 11.0f) / 60.0f) << "back on the left";
+    // A new race forgets it.
+    steering.Reset();
+    steering.Decide({0, 5, 0}, *spline, {{{-25, 0, 80}, 5.0f, &rock}});
+    EXPECT_FLOAT_EQ(steering.Lane(), 0.5f);
+}
+
 TEST_F(StraightTrack, TheFingerNamesTheLaneWithinTheDeadBands) {
     EXPECT_FLOAT_EQ(RaceSteering::FingerFraction(0.0f), 0.1f);
     EXPECT_FLOAT_EQ(RaceSteering::FingerFraction(0.5f), 0.5f);
@@ -86,6 +105,7 @@ TEST_F(StraightTrack, ObstaclesAreTheActiveCollidersOfTheObstacleLayer) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].position, Engine::Vector3(1, 2, 3));
     EXPECT_FLOAT_EQ(found[0].radius, 6.0f);
+    EXPECT_EQ(found[0].id, rock->GetComponent<Engine::SphereCollider>());
 }
 
 struct Flight {
@@ -128,10 +148,9 @@ Flight Fly(bool steer) {
 }
 
 TEST(RaceSteeringFlightTest, TheSteeredPlayerFinishesCrashingLessThanAFingerHeldOnTheCentre) {
-    // On the composed game (the lobby's start grid, the race state's player starting from rest)
-    // both flights die every 8 s near 2000 units along Level_001 after the first checkpoint
-    // rebuild, steered or not; the steering has to be looked at again on this race.
-    GTEST_SKIP() << "steered and centred flights both loop on the checkpoint rebuild near z 2000";
+    // The rock near 2070 units slides across the left half of the track every 4 s; the
+    // centred finger meets it at the same moment of its slide after every rebuild (the flight
+    // from the checkpoint and the death pause take two of its slides).
     const Flight steered = Fly(true);
     const Flight centred = Fly(false);
     EXPECT_TRUE(steered.userFinished);
