@@ -7,7 +7,6 @@
 #include "game/Scripts/DebugPanel/DebugPanelOptions.h"
 #include "game/Scripts/Game/Main/GameMainFeature.h"
 #include "game/Scripts/Inventory/InventoryService.h"
-#include "game/Scripts/LevelDecorations/LevelDecorationsService.h"
 #include "game/Scripts/State/GameFSM/FinishGameState.h"
 #include "game/Scripts/State/GameFSM/GameFSM.h"
 #include "game/Scripts/State/GameFSM/GameStateFactory.h"
@@ -77,8 +76,6 @@ void GameFlowScope::BindApplication(Engine::DI::Container& app) {
 }
 
 void GameFlowScope::BindLevel(Engine::DI::Container& level) {
-    level.Bind<InventoryService>().As<IInventoryService>().AsSingle().NonLazy();
-    level.Bind<LevelDecorationsService>().As<ILevelDecorationsService>().AsSingle().NonLazy();
     level.Bind<PreGameState>().As<IPreGameState>().AsSingle().NonLazy();
     level.Bind<LobbyGameState>().As<LobbyGameState, ILobbyGameState>().AsSingle().NonLazy();
     level.Bind<FinishGameState>().As<FinishGameState, IFinishGameState>().AsSingle().NonLazy();

@@ -51,6 +51,7 @@
 #include "game/Scripts/Game/GameplayCamera/SceneVirtualCameraKeyValueRepository.h"
 #include "game/Scripts/Game/GameplayCamera/VirtualCameraService.h"
 #include "game/Scripts/Installers/Level/LevelInstaller.h"
+#include "game/Scripts/RenderTexturePreview/RenderTexturePreviewConfig.h"
 #include "game/Scripts/GameLoop/GameLoopService.h"
 #include "game/Scripts/GlobalEvents/CustomDisposableAction.h"
 #include "game/Scripts/GlobalEvents/GameEvents.h"
@@ -258,62 +259,17 @@ void RaceStateScope::BuildLevelScope(Engine::DI::Container& level) {
         std::make_shared<GameplayCameraConfig>(parts.Configs->LoadConfig<GameplayCameraConfig>("GameplayCameraConfig")));
     level.Bind<AirplaneSoundsConfig>().FromInstance(
         std::make_shared<AirplaneSoundsConfig>(parts.Configs->LoadConfig<AirplaneSoundsConfig>("AirplaneSoundsConfig")));
-    // Bound only as the behaviour factory, so the scope never disposes the shared pool.
-    auto layouts = std::make_shared<ViewLayoutFactory>(parts.Pool,
-                                                       ApplicationScope->Resolve<KalvoraGames::Core::IApplicationService>());
-    level.Bind<KalvoraGames::MVVM::IViewBehaviourFactory>().FromInstance(
-        std::make_shared<ViewBehaviourFactory>(layouts, level));
-    level.BindFactory<AirplaneSoundService>().NonLazy();
-    level.BindFactory<AirplanePhysicsService, Engine::Transform*>().NonLazy();
-    level.BindFactory<AirplaneViewService, Engine::Transform*>().NonLazy();
-    level.BindFactory<MovementPhysicsService, Engine::Transform*>().NonLazy();
-    level.BindFactory<ObstaclesPhysicsService, Engine::Transform*>().NonLazy();
-    level.BindFactory<ObstaclePhysicsService, Engine::Transform*>().NonLazy();
-    level.BindFactory<ObstacleViewService, Engine::Transform*>().NonLazy();
-    level.Bind<GameLoopService>().As<IGameLoopService>().AsSingle().NonLazy();
-    level.Resolve<IGameLoopService>()->Initialize(LevelInstaller::BuildOrders());
+    level.Bind<RenderTexturePreviewConfig>().FromInstance(std::make_shared<RenderTexturePreviewConfig>(
+        parts.Configs->LoadConfig<RenderTexturePreviewConfig>("RenderTexturePreviewConfig")));
+    LevelInstaller::BindFactories(level);
+    LevelInstaller::BindGameLoop(level);
     auto* cameras = Engine::FindObjectOfType<SceneVirtualCameraKeyValueRepository>();
     if (cameras == nullptr) {
         throw std::runtime_error("scene " + _options.Level + " has no SceneVirtualCameraKeyValueRepository");
     }
     level.Bind<IVirtualCameraKeyValueRepository>().FromInstance(
         Engine::Ref<SceneVirtualCameraKeyValueRepository>(cameras).Lock());
-    level.Bind<CollisionRegistry::CollisionRegistryService>()
-        .As<CollisionRegistry::ICollisionRegistryService>()
-        .AsSingle()
-        .NonLazy();
-    level.Bind<VirtualCameraService>().As<IVirtualCameraService>().AsSingle().NonLazy();
-    level.Bind<ViewportPointInput>().As<IViewportPointInput>().AsSingle().NonLazy();
-    level.Bind<InterpolationService>().As<IInterpolationService>().AsSingle().NonLazy();
-    level.Bind<TrackService>().As<ITrackService>().AsSingle().NonLazy();
-    level.Bind<AirplaneService>().As<IAirplaneService>().AsSingle().NonLazy().FromMethod(
-        [](Engine::DI::Container& scope) {
-            auto physics = scope.Resolve<AirplanePhysicsService::Factory>();
-            auto views = scope.Resolve<AirplaneViewService::Factory>();
-            auto sounds = scope.Resolve<AirplaneSoundService::Factory>();
-            return std::make_shared<AirplaneService>(
-                [physics](Engine::Transform* parent) { return physics->Create(parent); },
-                [views](Engine::Transform* parent) { return views->Create(parent); },
-                [sounds] { return sounds->Create(); }, scope.Resolve<ITrackService>(),
-                scope.Resolve<IGameLoopService>(), scope.Resolve<CollisionRegistry::ICollisionRegistryService>(),
-                scope.Resolve<IInterpolationService>(), scope.Resolve<ISceneObjectPoolService>(),
-                scope.Resolve<IGameEvents>());
-        });
-    level.Bind<ObstacleService>().As<IObstacleService>().AsSingle().NonLazy();
-    level.Bind<TrackPointService>().As<ITrackPointService>().AsSingle().NonLazy();
-    level.Bind<AirplanePilotService>().As<IAirplanePilotService>().AsSingle().NonLazy();
-    level.Bind<MatchService>().As<IMatchService>().AsSingle().NonLazy();
-    level.Bind<AnimatedTransformService>().As<IAnimatedTransformService>().AsSingle().NonLazy();
-    level.Bind<TrackFollowerService>().As<ITrackFollowerService>().AsSingle().NonLazy();
-    level.Bind<AnimatedComponentService>().As<IAnimatedComponentService>().AsSingle().NonLazy();
-    level.Bind<GameplayInputService>().As<IGameplayInputService>().AsSingle().NonLazy();
-    level.Bind<CheckPointService>().As<ICheckPointService>().AsSingle().NonLazy();
-    level.Bind<FinishService>().As<IFinishService>().AsSingle().NonLazy();
-    level.Bind<Death::AirplaneDeathFeature>().As<Death::IAirplaneDeathFeature>().AsSingle().NonLazy();
-    level.Bind<Death::AirplaneIndestructibleFeature>()
-        .As<Death::IAirplaneIndestructibleFeature>()
-        .AsSingle()
-        .NonLazy();
+    LevelInstaller::BindFeatures(level);
     level.Bind<GameplayGameState>().As<GameplayGameState, IGameplayGameState>().AsSingle().NonLazy();
     if (_options.ExtendLevel) {
         _options.ExtendLevel(level);

@@ -208,21 +208,22 @@ Engine::Task<> GameMainFeature::OpenFinishScreenAsync() {
 }
 
 Engine::Task<> GameMainFeature::CloseGameScreenAsync(bool animated) {
-    if (_gameScreenReference == nullptr) {
-        co_return;
-    }
-    auto close = _uiService->CloseAsync(_gameScreenReference, animated);
-    co_await close;
-    _gameScreenReference = nullptr;
+    return CloseScreenAsync(_gameScreenReference, animated);
 }
 
 Engine::Task<> GameMainFeature::CloseFinishScreenAsync(bool animated) {
-    if (_finishScreenReference == nullptr) {
+    return CloseScreenAsync(_finishScreenReference, animated);
+}
+
+// The reference is one of this feature's members, so it outlives the close.
+Engine::Task<> GameMainFeature::CloseScreenAsync(std::shared_ptr<UISystem::UIReference>& reference,
+                                                 bool animated) {
+    if (reference == nullptr) {
         co_return;
     }
-    auto close = _uiService->CloseAsync(_finishScreenReference, animated);
+    auto close = _uiService->CloseAsync(reference, animated);
     co_await close;
-    _finishScreenReference = nullptr;
+    reference = nullptr;
 }
 
 // The first half of the race reset; it also ends the race's pending sequences.

@@ -106,6 +106,7 @@ private:
     Engine::Task<> OpenFinishScreenAsync();
     Engine::Task<> CloseGameScreenAsync(bool animated);
     Engine::Task<> CloseFinishScreenAsync(bool animated);
+    Engine::Task<> CloseScreenAsync(std::shared_ptr<UISystem::UIReference>& reference, bool animated);
     Engine::Task<> PreResetServicesAsync();
     Engine::Task<> PostResetServicesAsync();
     Engine::Task<> RunCommandAsync(Self self, EGameStateKey state, Step step);

@@ -39,6 +39,11 @@ public:
 
     // Logs "Unused order name:{0}! Hasn't added to orderArgs!" for every order name other than
     // NotExisting that the list lacks (duplicates are not reported).
+    // The level scope's factories, game loop and race features; tests that compose a level
+    // scope of their own bind them through these too.
+    static void BindFactories(Engine::DI::Container& container);
+    static void BindGameLoop(Engine::DI::Container& container);
+    static void BindFeatures(Engine::DI::Container& container);
     static void VerifyOrderNames(const std::vector<OrderArgs>& orderArgs);
     // The game's order list: physics, logic, game state, views, each order taking one subscriber.
     static std::vector<OrderArgs> BuildOrders();
@@ -73,10 +78,7 @@ protected:
 private:
     void LogLoadedScenes() const;
     void BindConfigs(Engine::DI::Container& container);
-    void BindFactories(Engine::DI::Container& container);
-    void BindGameLoop(Engine::DI::Container& container);
     void BindCameraRepository(Engine::DI::Container& container);
-    void BindFeatures(Engine::DI::Container& container);
     void BindStateMachine(Engine::DI::Container& container);
 
     std::weak_ptr<Engine::DI::Container> _levelScope;
