@@ -22,7 +22,7 @@ std::shared_ptr<SceneObject> SceneObject::Create(std::string name, Transform* pa
     transform->SetName(object->name());
     transform->_sequence = SceneWorld::Instance().NextSequence();
     object->_transform = transform.get();
-    object->_components.push_back(std::move(transform));
+    object->AppendComponent(std::move(transform));
     if (parent != nullptr) {
         parent->_children.push_back(object);
         object->_transform->_parent = parent;
@@ -105,12 +105,22 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
     component->AttachTo(std::static_pointer_cast<SceneObject>(shared_from_this()), _transform);
     component->Object::SetName(name());
     Component& added = *component;
-    _components.push_back(std::move(component));
+    AppendComponent(std::move(component));
     SceneWorld::Instance().Register(added);
     if (_destroyPending) {
         added._destroyPending = true;
     }
     added.RefreshLifecycle();
+}
+
+void SceneObject::AppendComponent(std::shared_ptr<Component> component) {
+    _components.push_back(std::move(component));
+    _lookups.clear();
+}
+
+void SceneObject::RemoveComponent(const Component& component) {
+    std::erase_if(_components, [&](const auto& c) { return c.get() == &component; });
+    _lookups.clear();
 }
 
 bool SceneObject::VisitSubtreeErased(bool includeInactive,

@@ -81,15 +81,25 @@ public:
     // null, a Transform, or a component already attached somewhere.
     Component* AddComponent(std::shared_ptr<Component> component);
 
-    // First component of type T (including the Transform), or null.
+    // First component of type T (including the Transform), or null. Answers are remembered
+    // per type until the component list changes: the UI walks ask the same few types of
+    // every object every frame, and a dynamic_cast over each component is costly.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
+        const void* key = &kLookupKey<T>;
+        for (const Lookup& lookup : _lookups) {
+            if (lookup.key == key) {
+                return static_cast<T*>(lookup.found);
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : _components) {
+            if ((found = dynamic_cast<T*>(component.get())) != nullptr) {
+                break;
+            }
+        }
+        _lookups.push_back(Lookup{key, found});
+        return found;
     }
     template <class T>
     bool TryGetComponent(T*& component) const {
@@ -99,6 +109,9 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if (GetComponent<T>() == nullptr) {
+            return found;
+        }
         for (const auto& component : _components) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
                 found.push_back(typed);
@@ -164,11 +177,23 @@ private:
     friend class Component;
 
     void AttachComponent(std::shared_ptr<Component> component);
+    // Every change of _components goes through these two, so the remembered lookups stay true.
+    void AppendComponent(std::shared_ptr<Component> component);
+    void RemoveComponent(const Component& component);
     // Calls visit(object) over the subtree in pre-order while it returns true.
     template <class F>
     bool VisitSubtree(bool includeInactive, F&& visit) const;
     bool VisitSubtreeErased(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const;
 
+    // One distinct address per component type asked for: the key of the remembered lookups.
+    template <class T>
+    static constexpr char kLookupKey = 0;
+    struct Lookup {
+        const void* key;
+        void* found;  // the T* answer, or null when the object has none
+    };
+
+    mutable std::vector<Lookup> _lookups;  // declared first: outlives the components' teardown
     std::vector<std::shared_ptr<Component>> _components;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;  // set on root objects; children ask their root

@@ -342,7 +342,7 @@ void SceneWorld::DestroyComponentNow(Component& component) {
     Unregister(component);
     component.MarkDestroyed();
     if (auto owner = component._owner.lock()) {
-        std::erase_if(owner->_components, [&](const auto& c) { return c.get() == &component; });
+        owner->RemoveComponent(component);
     }
 }
 

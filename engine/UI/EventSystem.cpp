@@ -38,6 +38,9 @@ std::vector<EventSystem*>& EnabledSystems() {
 template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
     std::vector<Ref<Component>> handlers;
+    if (object.GetComponent<Handler>() == nullptr) {
+        return handlers;
+    }
     for (const auto& component : object.components()) {
         if (dynamic_cast<Handler*>(component.get()) != nullptr && component->isActiveAndEnabled()) {
             handlers.emplace_back(component);

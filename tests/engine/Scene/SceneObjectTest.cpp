@@ -47,6 +47,24 @@ TEST_F(SceneObjectTest, GetComponentFindsTheFirstOfATypeIncludingDerivedOnes) {
     EXPECT_EQ(wheel->GetComponent<SpareWheel>(), spare);
 }
 
+TEST_F(SceneObjectTest, LookupsFollowComponentsAddedAndDestroyed) {
+    auto car = SceneObject::Create("car");
+    EXPECT_EQ(car->GetComponent<Wheel>(), nullptr);  // a remembered "none"
+    EXPECT_TRUE(car->GetComponents<Wheel>().empty());
+    auto* wheel = car->AddComponent<Wheel>();
+    EXPECT_EQ(car->GetComponent<Wheel>(), wheel);
+    auto* spare = car->AddComponent<SpareWheel>();
+    EXPECT_EQ(car->GetComponents<Wheel>(), (std::vector<Wheel*>{wheel, spare}));
+    EXPECT_EQ(car->GetComponent<SpareWheel>(), spare);
+
+    Engine::DestroyImmediate(wheel);
+    EXPECT_EQ(car->GetComponent<Wheel>(), spare);
+    Engine::DestroyImmediate(spare);
+    EXPECT_EQ(car->GetComponent<Wheel>(), nullptr);
+    EXPECT_EQ(car->GetComponent<SpareWheel>(), nullptr);
+    EXPECT_TRUE(car->GetComponents<Wheel>().empty());
+}
+
 TEST_F(SceneObjectTest, ComponentsInChildrenSkipInactiveObjectsUnlessAsked) {
     auto car = SceneObject::Create("car");
     auto axle = SceneObject::Create("axle", &car->transform());
