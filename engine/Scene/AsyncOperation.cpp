@@ -35,4 +35,19 @@ void AsyncOperation::Complete(std::shared_ptr<Scene> scene, std::exception_ptr e
     }
 }
 
+void AsyncOperation::Abandon() noexcept {
+    if (_isDone) {
+        return;
+    }
+    _isDone = true;
+    _handlers.clear();
+    // A waiting frame usually holds this operation too (the awaited temporary), so the
+    // waiters leave this object before the first one is destroyed.
+    auto waiters = std::move(_waiters);
+    _waiters.clear();
+    for (auto waiter : waiters) {
+        waiter.destroy();
+    }
+}
+
 }  // namespace Engine

@@ -55,6 +55,9 @@ private:
 
     // Marks it done and calls the handlers, then resumes the awaiting tasks.
     void Complete(std::shared_ptr<Scene> scene, std::exception_ptr error);
+    // The world went before the operation completed: the awaiting coroutines are destroyed
+    // (their locals released) and the handlers dropped, uncalled.
+    void Abandon() noexcept;
 
     std::vector<Handler> _handlers;
     std::vector<std::coroutine_handle<>> _waiters;

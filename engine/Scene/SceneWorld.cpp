@@ -61,7 +61,11 @@ void SceneWorld::Reset() {
     _components.clear();
     _pendingStarts.clear();
     _pendingDestroys.clear();
+    auto operations = std::move(_operations);
     _operations.clear();
+    for (auto& pending : operations) {
+        pending.operation->Abandon();
+    }
     loadedHandlers.entries.clear();
     unloadedHandlers.entries.clear();
     activeChangedHandlers.entries.clear();

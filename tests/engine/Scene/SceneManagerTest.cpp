@@ -173,6 +173,22 @@ TEST_F(SceneManagerTest, AwaitingAnOperationResumesAtCompletion) {
     EXPECT_TRUE(resumed);
 }
 
+TEST(SceneManagerResetTest, AGoneWorldDestroysTheCoroutinesStillAwaitingALoad) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    bool resumed = false;
+    {
+        TestEngine engine;
+        [](std::shared_ptr<int> local, bool& flag) -> Detached {
+            co_await *SceneManager::LoadSceneAsync("Menu");
+            flag = true;
+        }(std::move(held), resumed);
+        ASSERT_FALSE(watch.expired()) << "the frame waits, holding its local";
+    }
+    EXPECT_TRUE(watch.expired()) << "the abandoned frame was destroyed with its locals";
+    EXPECT_FALSE(resumed);
+}
+
 TEST_F(SceneManagerTest, MovingObjectsBetweenScenesNeedsARootAndALoadedScene) {
     Scene& menu = SceneManager::LoadScene("Menu");
     Scene& hud = SceneManager::LoadScene("Hud", LoadSceneMode::Additive);
