@@ -179,7 +179,7 @@ TEST(SceneManagerResetTest, AGoneWorldDestroysTheCoroutinesStillAwaitingALoad) {
     bool resumed = false;
     {
         TestEngine engine;
-        [](std::shared_ptr<int> local, bool& flag) -> Detached {
+        [](std::shared_ptr<int> /*kept in the frame*/, bool& flag) -> Detached {
             co_await *SceneManager::LoadSceneAsync("Menu");
             flag = true;
         }(std::move(held), resumed);
