@@ -151,11 +151,13 @@ std::string CommandLine::Usage() {
            "  --autoplay           play as a person would: taps play, steers, taps next\n"
            "  --levels N           levels to play with --autoplay (default 3)\n"
            "  --screenshot FILE    write the last frame as PNG (1080x1920)\n"
-           "  --window             open the playable window (the mouse is the finger)\n"
+           "  --window             open the playable window (the mouse is the finger); with\n"
+           "                       --autoplay the driver plays in it, on the wall clock\n"
            "  --quiet              print only the summary, not the game's console\n"
            "  --help               show this text\n"
            "\n"
-           "Exit codes: 0 done, 2 bad options or broken content.\n";
+           "Exit codes: 0 done (or the window closed), 1 autoplay gave up, a screenshot or the\n"
+           "window failed, 2 bad options or broken content, 128 + N after signal N.\n";
 }
 
 }  // namespace App

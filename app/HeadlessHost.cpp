@@ -2,6 +2,7 @@
 
 #include "app/AutoplayDriver.h"
 #include "app/DataFolder.h"
+#include "app/ScreenReader.h"
 #include "app/ShutdownSignals.h"
 #include "app/WindowHost.h"
 
@@ -9,8 +10,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -119,27 +121,52 @@ void SavePreferences() {
     }
 }
 
-}  // namespace
-
-int HeadlessHost::RunWindow(Engine::EngineLoop& loop, const CommandLineOptions& options, std::ostream& out,
-                            std::ostream& err) {
+// Only a screenshot is drawn headless, and only once, after the last frame: the picture
+// depends on the state at the end of a frame alone (trails and effects keep their own
+// history). Null when none was asked for or the context cannot be opened (said on `err`).
+std::unique_ptr<Engine::RenderSystem> OpenHeadlessRenderer(const CommandLineOptions& options,
+                                                           std::ostream& err) {
+    if (options.screenshot.empty()) {
+        return nullptr;
+    }
     std::string reason;
-    auto window = WindowHost::Open(reason);
-    if (!window) {
-        err << kProgram << "cannot open the window: " << reason << "\n";
-        return CommandLine::kExitFailure;
+    auto renderer = Engine::RenderSystem::OpenHeadless(reason);
+    if (!renderer) {
+        err << kProgram << "no pictures: the headless drawing context cannot be opened (" << reason
+            << "); running on without them\n";
+        return nullptr;
     }
-    const int frames = window->Run(loop, options.framesSet ? options.frames : -1);
-    Engine::Application::Quit();
-    int exitCode = CommandLine::kExitOk;
-    if (!options.screenshot.empty()) {
-        exitCode = WriteScreenshot(&window->Renderer(), options.screenshot, out, err);
-    }
-    window.reset();
-    SavePreferences();
-    out << fmt::format("{}ran {} frames in the window\n", kProgram, frames);
-    return exitCode;
+    renderer->SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
+    return renderer;
 }
+
+// Frames on the simulated clock until `beforeFrame` says no, or --frames have run when
+// nothing drives the game. Returns the frames run.
+int PlayHeadless(Engine::EngineLoop& loop, const CommandLineOptions& options, bool driven,
+                 const std::function<bool()>& beforeFrame) {
+    int frames = 0;
+    while (!Engine::Application::isQuitting() && beforeFrame() && (driven || frames < options.frames)) {
+        loop.Step();
+        ++frames;
+    }
+    return frames;
+}
+
+// Frames in the window until it closes, `beforeFrame` says no or --frames (when given) have
+// run. The title follows the level the screen names. Under the driver the mouse is left out:
+// the driver's fingers are the only ones. Returns the frames run.
+int PlayInWindow(WindowHost& window, Engine::EngineLoop& loop, const CommandLineOptions& options, bool driven,
+                 const std::function<bool()>& beforeFrame) {
+    window.SetMouseIsFinger(!driven);
+    return window.Run(loop, options.framesSet ? options.frames : -1, [&] {
+        if (const auto level = ScreenReader::ShownLevel()) {
+            window.SetTitle(WindowHost::TitleForLevel(*level));
+        }
+        return beforeFrame();
+    });
+}
+
+}  // namespace
 
 int HeadlessHost::WriteScreenshot(Engine::RenderSystem* renderer, const std::string& path, std::ostream& out,
                                   std::ostream& err) {
@@ -184,9 +211,6 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     if (options.help) {
         out << CommandLine::Usage();
         return CommandLine::kExitOk;
-    }
-    if (options.autoplay && options.window) {
-        return Usage(err, "--autoplay plays headless: it does not go with --window");
     }
 
     const std::string content = Engine::ContentFolder::Locate(options.contentFolder);
@@ -255,43 +279,42 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
         return CommandLine::kExitUsage;
     }
 
-    if (options.window) {
-        return RunWindow(*loop, options, out, err);
-    }
-    // Only a screenshot is drawn headless, and only once, after the last frame: the picture
-    // depends on the state at the end of a frame alone (trails and effects keep their own
-    // history).
-    std::unique_ptr<Engine::RenderSystem> renderer;
-    if (!options.screenshot.empty()) {
-        std::string reason;
-        renderer = Engine::RenderSystem::OpenHeadless(reason);
-        if (!renderer) {
-            err << kProgram << "no pictures: the headless drawing context cannot be opened (" << reason
-                << "); running on without them\n";
-        } else {
-            renderer->SetRenderPipeline(Engine::RenderPipelineAsset::FromContent());
-        }
-    }
     std::unique_ptr<AutoplayDriver> driver;
     if (options.autoplay) {
         driver = std::make_unique<AutoplayDriver>(options.levels.value_or(kDefaultLevels),
                                                   options.quiet ? nullptr : &out);
     }
-    int frames = 0;
-    while (!Engine::Application::isQuitting() && ShutdownSignals::Requested() == 0) {
+    // Before every frame, in the window and headless alike: false ends the run.
+    const std::function<bool()> beforeFrame = [&driver] {
+        if (ShutdownSignals::Requested() != 0) {
+            return false;
+        }
         if (driver) {
             driver->BeforeFrame();
-            if (driver->Done()) {
-                break;
-            }
-        } else if (frames >= options.frames) {
-            break;
+            return !driver->Done();
         }
-        loop->Step();
-        ++frames;
-    }
-    if (renderer && frames > 0) {
-        renderer->Render();
+        return true;
+    };
+    std::unique_ptr<WindowHost> window;
+    std::unique_ptr<Engine::RenderSystem> headlessRenderer;
+    Engine::RenderSystem* renderer = nullptr;
+    int frames = 0;
+    if (options.window) {
+        std::string reason;
+        window = WindowHost::Open(reason);
+        if (!window) {
+            err << kProgram << "cannot open the window: " << reason << "\n";
+            return CommandLine::kExitFailure;
+        }
+        frames = PlayInWindow(*window, *loop, options, driver != nullptr, beforeFrame);
+        renderer = &window->Renderer();
+    } else {
+        headlessRenderer = OpenHeadlessRenderer(options, err);
+        frames = PlayHeadless(*loop, options, driver != nullptr, beforeFrame);
+        if (headlessRenderer && frames > 0) {
+            headlessRenderer->Render();
+        }
+        renderer = headlessRenderer.get();
     }
     const int signal = ShutdownSignals::Requested();
     if (signal != 0) {
@@ -300,22 +323,31 @@ int HeadlessHost::Run(const CommandLineOptions& options, std::ostream& out, std:
     Engine::Application::Quit();
     int exitCode = CommandLine::kExitOk;
     if (!options.screenshot.empty()) {
-        exitCode = WriteScreenshot(renderer.get(), options.screenshot, out, err);
+        exitCode = WriteScreenshot(renderer, options.screenshot, out, err);
     }
+    window.reset();
     SavePreferences();
 
     if (driver) {
-        out << fmt::format("{}autoplay, seed {}, {:.2f} s simulated\n", kProgram, seed, Engine::Time::time())
+        // In the window the game's clock is the wall clock.
+        out << (options.window ? fmt::format("{}autoplay in the window, seed {}, {:.2f} s of real time\n",
+                                             kProgram, seed, Engine::Time::realtimeSinceStartup())
+                               : fmt::format("{}autoplay, seed {}, {:.2f} s simulated\n", kProgram, seed,
+                                             Engine::Time::time()))
             << driver->Summary();
         if (signal != 0) {
             return kExitSignalBase + signal;
         }
         return driver->GaveUp() ? CommandLine::kExitFailure : exitCode;
     }
-    const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-    out << fmt::format("{}ran {} frames, {:.2f} s simulated, scene {}, seed {}\n", kProgram, frames,
-                       Engine::Time::realtimeSinceStartup(), active != nullptr ? active->name() : "(none)",
-                       seed);
+    if (options.window) {
+        out << fmt::format("{}ran {} frames in the window\n", kProgram, frames);
+    } else {
+        const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+        out << fmt::format("{}ran {} frames, {:.2f} s simulated, scene {}, seed {}\n", kProgram, frames,
+                           Engine::Time::realtimeSinceStartup(),
+                           active != nullptr ? active->name() : "(none)", seed);
+    }
     return signal != 0 ? kExitSignalBase + signal : exitCode;
 }
 

@@ -7,6 +7,9 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
+#include "engine/UI/Text.h"
+#include "game/Scripts/UI/GameScreen/GameScreenViewLayout.h"
+#include "game/Scripts/UI/LobbyScreen/LobbyScreenViewLayout.h"
 
 namespace App {
 namespace {
@@ -47,6 +50,16 @@ std::optional<Engine::Vector2> ScreenReader::TapPoint(const Engine::Component* c
         return std::nullopt;
     }
     return point;
+}
+
+std::optional<int> ScreenReader::ShownLevel() {
+    const Engine::Text* label = nullptr;
+    if (const auto* race = FindShown<KalvoraGames::Zelvane::GameScreenViewLayout>()) {
+        label = race->LevelNameLabel.Get();
+    } else if (const auto* lobby = FindShown<KalvoraGames::Zelvane::LobbyScreenViewLayout>()) {
+        label = lobby->LevelNameLabel();
+    }
+    return label != nullptr ? FirstNumber(label->text()) : std::nullopt;
 }
 
 std::optional<int> ScreenReader::FirstNumber(const std::string& text) {

@@ -27,6 +27,10 @@ public:
     // or inside it, and (for a button) it is interactable.
     static std::optional<Engine::Vector2> TapPoint(const Engine::Component* control);
 
+    // The level the screen names: the race screen's level label while that screen shows,
+    // else the lobby's; empty when neither shows a number.
+    static std::optional<int> ShownLevel();
+
     // The first whole number in the text ("LEVEL 12" gives 12, "#3" gives 3), or empty.
     static std::optional<int> FirstNumber(const std::string& text);
 };

@@ -1,5 +1,7 @@
 #include "app/WindowHost.h"
 
+#include <fmt/format.h>
+
 #include "engine/Loop/Application.h"
 #include "engine/Loop/EngineLoop.h"
 #include "engine/Rendering/RenderPipelineAsset.h"
@@ -14,6 +16,10 @@
 #endif
 
 namespace App {
+
+std::string WindowHost::TitleForLevel(int level) {
+    return level < 1 ? std::string(kTitle) : fmt::format("{} - Level {}", kTitle, level);
+}
 
 #ifdef ZELVANE_HAS_SDL2
 
@@ -58,7 +64,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    native->window = SDL_CreateWindow("Zelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+    native->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                       kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (native->window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -105,24 +111,47 @@ bool WindowHost::PumpEvents() {
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
             case SDL_QUIT: _closed = true; break;
+            case SDL_WINDOWEVENT:
+                // Closing the only window also posts SDL_QUIT; this one is enough on its own.
+                _closed = _closed || event.window.event == SDL_WINDOWEVENT_CLOSE;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (!_mouseIsFinger) {
+                    break;
+                }
+                _pointer = toScreen(event.button.x, event.button.y);
+                Engine::Input::SetMousePosition(_pointer);
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     _fingerDown = event.type == SDL_MOUSEBUTTONDOWN;
                     Engine::Input::SetMouseButton(0, _fingerDown);
                 }
-                Engine::Input::SetMousePosition(toScreen(event.button.x, event.button.y));
                 break;
-            case SDL_MOUSEMOTION: Engine::Input::SetMousePosition(toScreen(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                if (_mouseIsFinger) {
+                    _pointer = toScreen(event.motion.x, event.motion.y);
+                    Engine::Input::SetMousePosition(_pointer);
+                }
+                break;
             default: break;
         }
     }
-    if (_fingerDown) {
-        Engine::Input::SetTouches({{0, Engine::Input::mousePosition()}});
-    } else {
-        Engine::Input::SetTouches({});
+    if (_mouseIsFinger) {
+        if (_fingerDown) {
+            // Where the pointer is now: the engine's mousePosition() still holds this frame's.
+            Engine::Input::SetTouches({{0, _pointer}});
+        } else {
+            Engine::Input::SetTouches({});
+        }
     }
     return !_closed;
+}
+
+void WindowHost::SetTitle(const std::string& title) {
+    if (title != _title) {
+        _title = title;
+        SDL_SetWindowTitle(_native->window, _title.c_str());
+    }
 }
 
 void WindowHost::DrawFrame() {
@@ -138,10 +167,11 @@ void WindowHost::DrawFrame() {
     SDL_GL_SwapWindow(_native->window);
 }
 
-int WindowHost::Run(Engine::EngineLoop& loop, int maxFrames) {
+int WindowHost::Run(Engine::EngineLoop& loop, int maxFrames, const std::function<bool()>& beforeFrame) {
     loop.SetRenderHook([this] { _renderer->Render(); });
     int frames = 0;
-    while ((maxFrames < 0 || frames < maxFrames) && !Engine::Application::isQuitting() && PumpEvents()) {
+    while ((maxFrames < 0 || frames < maxFrames) && !Engine::Application::isQuitting() && PumpEvents() &&
+           (!beforeFrame || beforeFrame())) {
         loop.Step();
         DrawFrame();
         ++frames;
@@ -162,8 +192,13 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string& error) {
 WindowHost::WindowHost(std::unique_ptr<Native> native) : _native(std::move(native)) {}
 WindowHost::~WindowHost() = default;
 bool WindowHost::PumpEvents() { return false; }
+void WindowHost::SetTitle(const std::string& title) {
+    _title = title;
+}
 void WindowHost::DrawFrame() {}
-int WindowHost::Run(Engine::EngineLoop&, int) { return 0; }
+int WindowHost::Run(Engine::EngineLoop&, int, const std::function<bool()>&) {
+    return 0;
+}
 
 #endif
 

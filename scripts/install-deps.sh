@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libbullet-dev nlohmann-json3-dev libfmt-dev libzip-dev
   libstb-dev fonts-dejavu-core libsdl2-dev
-  libegl-dev libgles-dev libgl1-mesa-dri libepoxy-dev xvfb xauth
+  libegl-dev libgles-dev libgl1-mesa-dri libepoxy-dev xvfb xauth libx11-dev
 )
 for arg in "$@"; do
   case "$arg" in

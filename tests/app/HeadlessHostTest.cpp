@@ -83,10 +83,6 @@ TEST_F(HeadlessHostTest, BadOptionsAndBrokenContentExitWithTwo) {
     EXPECT_NE(err.str().find("content folder not found: " + (folder / "missing").string()),
               std::string::npos);
 
-    EXPECT_EQ(Run({"--autoplay", "--window"}), 2);
-    EXPECT_NE(err.str().find("--autoplay plays headless: it does not go with --window"), std::string::npos)
-        << err.str();
-
     auto content = CopyContent();
     std::ofstream(content / "scenes" / "Bootstrap.json")
         << R"({"objects": [{"components": [{"type": "Ghost"}]}]})";

@@ -18,6 +18,11 @@
 
 #include "tests/support/ProgramProcess.h"
 
+#ifdef ZELVANE_HAS_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 namespace ProgramTests {
 
 namespace fs = std::filesystem;
@@ -283,5 +288,150 @@ TEST_F(ProgramTest, SigtermDuringARaceQuitsCleanlyWithTheFinishedLevelsSaved) {
     EXPECT_GE(SavedLevel(data), 3);
     EXPECT_TRUE(HoldsOnlyCompleteFiles(data));
 }
+
+#if defined(ZELVANE_HAS_SDL2) && defined(ZELVANE_HAS_X11)
+
+// The X display the program's window is on, seen as a window manager sees it: the top-level
+// windows by title, and the close request a window manager sends when the user closes one.
+class XDisplay {
+public:
+    XDisplay() : _display(::XOpenDisplay(nullptr)) {}
+    ~XDisplay() {
+        if (_display != nullptr) {
+            ::XCloseDisplay(_display);
+        }
+    }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool IsOpen() const { return _display != nullptr; }
+
+    // The titles of the top-level windows, with their windows.
+    std::vector<std::pair<std::string, Window>> Titles() {
+        std::vector<std::pair<std::string, Window>> titles;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (::XQueryTree(_display, DefaultRootWindow(_display), &root, &parent, &children, &count) == 0) {
+            return titles;
+        }
+        for (unsigned int i = 0; i < count; ++i) {
+            titles.emplace_back(Title(children[i]), children[i]);
+        }
+        if (children != nullptr) {
+            ::XFree(children);
+        }
+        return titles;
+    }
+
+    // The window titled `title`, waiting at most `seconds` for it (0: not found).
+    Window WaitForTitle(const std::string& title, double seconds, std::vector<std::string>* seen = nullptr) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            for (const auto& [shown, window] : Titles()) {
+                if (seen != nullptr && !shown.empty() && (seen->empty() || seen->back() != shown)) {
+                    seen->push_back(shown);
+                }
+                if (shown == title) {
+                    return window;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    }
+
+    // WM_DELETE_WINDOW, as the window's close button asks through a window manager.
+    void RequestClose(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = ::XInternAtom(_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(::XInternAtom(_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        ::XSendEvent(_display, window, False, NoEventMask, &event);
+        ::XFlush(_display);
+    }
+
+private:
+    std::string Title(Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long length = 0;
+        unsigned long after = 0;
+        unsigned char* value = nullptr;
+        const Atom name = ::XInternAtom(_display, "_NET_WM_NAME", False);
+        if (::XGetWindowProperty(_display, window, name, 0, 1024, False, AnyPropertyType, &type, &format,
+                                 &length, &after, &value) != Success ||
+            value == nullptr) {
+            return "";
+        }
+        std::string title(reinterpret_cast<const char*>(value), length);
+        ::XFree(value);
+        return title;
+    }
+
+    Display* _display;
+};
+
+// The program in its window on the display the tests run under (CI: Xvfb); skipped without one.
+class WindowProgramTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (std::getenv("DISPLAY") == nullptr || !display.IsOpen()) {
+            GTEST_SKIP() << "no X display here";
+        }
+    }
+
+    XDisplay display;
+};
+
+// The driver plays in the window as it does headless, on the wall clock; the title follows
+// the level from the first lobby to the next.
+TEST_F(WindowProgramTest, AutoplayFinishesLevelsInTheWindowAndTheTitleFollowsTheLevel) {
+    ProgramProcess program(Arguments({"--window", "--autoplay", "--levels", "2"}));
+    std::vector<std::string> titles;
+    EXPECT_NE(display.WaitForTitle("Zelvane - Level 2", 400, &titles), 0u) << program.Output();
+    const auto run = program.Wait(400);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // Before the first lobby the title is the bare name.
+    std::erase(titles, "Zelvane");
+    EXPECT_EQ(titles, (std::vector<std::string>{"Zelvane - Level 1", "Zelvane - Level 2"}));
+    const auto at = run.out.find("zelvane: autoplay in the window, seed 7, ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string summary = run.out.substr(at);
+    EXPECT_NE(summary.find("\n      1  "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\n      2  "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("2 levels of 2 finished"), std::string::npos) << summary;
+    EXPECT_EQ(SavedLevel(data), 3);
+    EXPECT_TRUE(HoldsOnlyCompleteFiles(data));
+}
+
+// Played by hand: closing the window, or SIGTERM, quits the game the normal way (quit
+// notifications, pending saves written, the summary line) and exits as a run's end.
+TEST_F(WindowProgramTest, ClosingTheWindowQuitsWithThePlayerStateWritten) {
+    for (const bool close : {true, false}) {
+        fs::remove_all(data);
+        ProgramProcess program(Arguments({"--window"}));
+        const Window window = display.WaitForTitle("Zelvane - Level 1", 120);
+        ASSERT_NE(window, 0u) << program.Output();
+        if (close) {
+            display.RequestClose(window);
+        } else {
+            program.Signal(SIGTERM);
+        }
+        const auto run = program.Wait(60);
+        EXPECT_EQ(run.exitCode, close ? 0 : 128 + SIGTERM) << run.err;
+        EXPECT_NE(run.out.find("frames in the window"), std::string::npos) << run.out;
+        EXPECT_TRUE(fs::exists(data / "prefs.json"));
+        EXPECT_TRUE(HoldsOnlyCompleteFiles(data));
+        EXPECT_EQ(SavedLevel(data), 1);
+    }
+}
+
+#endif
 
 }  // namespace ProgramTests
