@@ -46,6 +46,8 @@
 #include "game/Scripts/UI/GameScreen/GameScreenViewLayout.h"
 #include "game/Scripts/UI/GameUIService.h"
 #include "game/Scripts/UI/IGameUIService.h"
+#include "game/Scripts/UI/LobbyScreen/LobbyScreenViewLayout.h"
+#include "tests/support/ContentUIService.h"
 
 namespace Testing {
 
@@ -205,15 +207,47 @@ void RaceHarness::Boot() {
     ApplicationScope->Rebind<ICheatConfig>().FromInstance(_parts->Cheats);
     ApplicationScope->Resolve<KalvoraGames::AnalyticService::AnalyticsService>()->RegisterAnalyticsProvider(
         Analytics);
-    const bool initialized = RunUntil([this] {
-        Installer = Engine::FindObjectOfType<LevelInstaller>();
-        return Installer != nullptr && Installer->IsStarted();
-    });
-    if (!initialized) {
+    if (!WaitForLevel(0)) {
         throw std::runtime_error("the level " + _options.Level + " did not initialise within " +
                                  std::to_string(kLongestWaitFrames) + " frames");
     }
-    LevelScope = Engine::DI::SceneContext::ForScene(*Installer->sceneObject().scene())->container();
+}
+
+// True once an installer other than the previous one has started its level's game.
+bool RaceHarness::WaitForLevel(std::int64_t previousInstaller) {
+    const bool started = RunUntil([this, previousInstaller] {
+        Installer = Engine::FindObjectOfType<LevelInstaller>();
+        return Installer != nullptr && Installer->GetInstanceID() != previousInstaller &&
+               Installer->IsStarted();
+    });
+    if (started) {
+        LevelScope = Engine::DI::SceneContext::ForScene(*Installer->sceneObject().scene())->container();
+    }
+    return started;
+}
+
+void RaceHarness::FollowLevelLoad(const std::string& scene) {
+    const std::int64_t previous = Installer != nullptr ? Installer->GetInstanceID() : 0;
+    if (!WaitForLevel(previous) || Engine::SceneManager::GetActiveScene()->name() != scene) {
+        throw std::runtime_error("the lobby of " + scene + " did not show within " +
+                                 std::to_string(kLongestWaitFrames) + " frames");
+    }
+    for (auto& subscription : _parts->Subscriptions) {
+        subscription->Dispose();
+    }
+    _parts->Subscriptions.clear();
+    _parts->Flights.clear();
+    DragArea = nullptr;
+    User = nullptr;
+    Planes.clear();
+    Crashed.clear();
+    CrashEvents.clear();
+    UserDeaths = 0;
+    Finishes.clear();
+    Finished.clear();
+    _started = false;
+    _userFinished = false;
+    ResolveServices();
 }
 
 void RaceHarness::ResolveServices() {
@@ -231,9 +265,11 @@ void RaceHarness::ResolveServices() {
     auto& parts = *_parts;
     // Before the frame's update reaches the game loop (where finishes are found): where every
     // plane is after the frame's fixed steps, for the finish records.
-    parts.Recorder = Engine::SceneObject::Create("RaceHarnessRecorder");
-    Engine::SceneManager::DontDestroyOnLoad(*parts.Recorder);
-    parts.Recorder->AddComponent<FlightRecorder>()->OnUpdate = [this] { NoteFlights(); };
+    if (parts.Recorder == nullptr) {
+        parts.Recorder = Engine::SceneObject::Create("RaceHarnessRecorder");
+        Engine::SceneManager::DontDestroyOnLoad(*parts.Recorder);
+        parts.Recorder->AddComponent<FlightRecorder>()->OnUpdate = [this] { NoteFlights(); };
+    }
     parts.Subscriptions.push_back(Events->AirplaneCrashed().Subscribe(
         [this](std::shared_ptr<IAirplaneLogic> plane) { HandleOnAirplaneCrashed(plane); }));
     for (auto* event : {&Events->PlayerFinished(), &Events->BotFinished()}) {
@@ -246,6 +282,24 @@ void RaceHarness::ResolveServices() {
 // whose drag area then takes the fingers.
 void RaceHarness::StartRace() {
     Events->PlayInitiated().Emit();
+    WaitForRace();
+}
+
+void RaceHarness::TapPlay() {
+    auto* lobby = Engine::FindObjectOfType<LobbyScreenViewLayout>();
+    if (lobby == nullptr || lobby->PlayButton() == nullptr) {
+        throw std::runtime_error("no lobby with a play button is shown");
+    }
+    Tap(*lobby->PlayButton());
+    WaitForRace();
+}
+
+void RaceHarness::Tap(const Engine::Component& element) {
+    SetFinger(-1.0f);
+    ContentUIService::Tap(Engine, element);
+}
+
+void RaceHarness::WaitForRace() {
     const bool racing = RunUntil([this] {
         auto* screen = Engine::FindObjectOfType<GameScreenViewLayout>();
         DragArea = screen == nullptr ? nullptr : screen->DragComponent.Get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "engine/DI/Container.h"
 #include "engine/Math/Vector3.h"
+#include "engine/Scene/Component.h"
 #include "engine/Serialization/Json.h"
 #include "engine/Tasks/Task.h"
 #include "game/Scripts/Airplane/AirplaneService.h"
@@ -84,6 +86,15 @@ public:
     // The play: runs frames until the race state has entered and the game screen's drag area
     // takes fingers.
     void StartRace();
+    // The play as the player gives it: the lobby's play button tapped, then as StartRace.
+    void TapPlay();
+    // A finger pressed on the element's centre in one frame and lifted in the next; a held
+    // steering finger is lifted first.
+    void Tap(const Engine::Component& element);
+    // After a level scene load (next level, back to menu): runs frames until the named scene's
+    // new installer has started its game, then reads the new level scope. The notes of the
+    // race before (planes, crashes, finishes) start anew.
+    void FollowLevelLoad(const std::string& scene);
     // Holds one finger at the given screen fraction (0 left, 1 right); lifts it below 0.
     void SetFinger(float screenFraction);
     // Runs one fixed step (one frame of one fixed step) and takes note of the planes.
@@ -143,7 +154,9 @@ private:
     std::filesystem::path PrepareContent(const Options& options);
     void SaveLevel();
     void Boot();
+    bool WaitForLevel(std::int64_t previousInstaller);
     void ResolveServices();
+    void WaitForRace();
     void NotePlanes();
     void NoteFlights();
     void HandleOnAirplaneCrashed(const std::shared_ptr<KalvoraGames::Zelvane::IAirplaneLogic>& plane);

@@ -7,6 +7,7 @@
 
 #include "engine/Assets/KeyedAssetStore.h"
 #include "engine/Loop/Application.h"
+#include "framework/bootstrap/BaseApplicationEntry.h"
 #include "game/Scripts/Installers/MainApplicationEntry.h"
 
 namespace Testing {
@@ -35,6 +36,9 @@ TestEngine::TestEngine(double frameTimeSeconds)
 TestEngine::~TestEngine() {
     _loop.reset();
     Engine::KeyedAssetStore::SetMain(nullptr);
+    // A bootstrap scene of this world installed the process's unobserved-exception logger;
+    // later tests start without it.
+    KalvoraGames::Bootstrap::BaseApplicationEntry::RemoveExceptionLogger();
     std::error_code ignored;
     std::filesystem::remove_all(_dataPath, ignored);
 }
