@@ -21,7 +21,11 @@ void AttributionSdk::Start(const AttributionSdkConfig& config) {
 }
 
 void AttributionSdk::TrackEvent(const AttributionSdkEvent& event) {
-    State().events.push_back(event);
+    auto& events = State().events;
+    if (events.size() >= kRecordedEvents) {
+        events.erase(events.begin());
+    }
+    events.push_back(event);
 }
 
 const std::vector<AttributionSdkConfig>& AttributionSdk::Starts() {

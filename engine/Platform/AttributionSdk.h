@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Platform/AttributionSdkConfig.h"
@@ -8,10 +9,13 @@
 namespace Engine {
 
 // Stand-in for the mobile attribution SDK: it records what it is given (every start with
-// its configuration, every tracked event) so tests can read it back. Nothing leaves the
-// machine. Process-wide; Reset() clears the record. Main thread only.
+// its configuration, the latest kRecordedEvents tracked events) so tests can read it back.
+// Nothing leaves the machine. Process-wide; Reset() clears the record. Main thread only.
 class AttributionSdk {
 public:
+    // A game sends events for as long as it runs: the record keeps only the latest ones.
+    static constexpr std::size_t kRecordedEvents = 256;
+
     AttributionSdk() = delete;
 
     static void Start(const AttributionSdkConfig& config);

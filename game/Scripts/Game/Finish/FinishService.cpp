@@ -112,8 +112,10 @@ void FinishService::RemoveAllFinishAirplaneViews() {
     _animationCancellation.Cancel();
     _animationCancellation.Dispose();
     _animationCancellation = Engine::CancellationTokenSource();
+    // A copy destroyed with its level scene is given back too: the pool then stops tracking
+    // it (and lets its memory go) without stacking it.
     for (const auto& model : _airplaneViews) {
-        if (model != nullptr && !model->IsDestroyed()) {
+        if (model != nullptr) {
             _sceneObjectPoolService->TryReturnToPool(model);
         }
     }

@@ -100,6 +100,8 @@ TEST_F(FinishServiceTest, FlightsOfPlanesFinishingTogetherRunInParallelToTheirOw
 TEST_F(FinishServiceTest, ClearingStopsTheFlightsAndTheNextPlaneLandsOnTheFirstPointAgain) {
     service->ShowAirplaneFinish(Finished("first"));
     service->ShowAirplaneFinish(Finished("second"));
+    // The second copy goes with its scene, behind the pools' back.
+    std::weak_ptr<Engine::SceneObject> gone = FinishRoot()->transform().GetChild(1).sceneObject().SharedFromThis();
     Engine::DestroyImmediate(&FinishRoot()->transform().GetChild(1).sceneObject());
     engine.RunFrames(60);
 
@@ -107,6 +109,9 @@ TEST_F(FinishServiceTest, ClearingStopsTheFlightsAndTheNextPlaneLandsOnTheFirstP
     service->RemoveAllFinishAirplaneViews();
     EXPECT_EQ(service->FinishedAirplanesCount(), 0);
     EXPECT_EQ(world.Idle("JetModel"), 1);
+    // Level after level, the destroyed copies must not stay handed out and held.
+    EXPECT_EQ(world.HandedOut("JetModel"), 0);
+    EXPECT_TRUE(gone.expired());
     const Engine::Vector3 stopped = flying.position();
     engine.RunFrames(10);
     EXPECT_EQ(flying.position(), stopped);
