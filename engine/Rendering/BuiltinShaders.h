@@ -126,6 +126,18 @@ void main() {
 }
 )";
 
+// The vertex stage of the render pipeline's blits: the same triangle, uv through the blit's
+// scale-and-bias (x, y scale, z, w offset).
+inline constexpr const char* kBlitVertex = R"(#version 300 es
+uniform vec4 _BlitScaleBias;
+out vec2 uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = corner * _BlitScaleBias.xy + _BlitScaleBias.zw;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 inline constexpr const char* kResolveFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUV;

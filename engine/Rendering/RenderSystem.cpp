@@ -142,7 +142,8 @@ void RenderSystem::RenderTextureCameras(const std::vector<Camera*>& cameras) {
 }
 
 // A camera draws straight into the 8-bit screen target unless post-processing follows it:
-// then into the HDR target, which the passes read and write, brought to 8 bits after them.
+// then into the HDR target, which the passes read and write, brought to 8 bits after them
+// (unless the pipeline drew its last full-screen pass straight into the screen target).
 void RenderSystem::RenderScreenCameras(const std::vector<Camera*>& cameras, int width, int height) {
     Reuse(_screen, width, height, RenderTextureFormat::ARGB32, true);
     bool drawn = false;
@@ -160,8 +161,11 @@ void RenderSystem::RenderScreenCameras(const std::vector<Camera*>& cameras, int 
         _scene->Draw(*camera, _lists);
         if (post) {
             // A failing pass leaves the picture as the camera drew it; the frame goes on.
+            _resolvedByPipeline = false;
             SceneWorld::Guarded([&] { _postProcess(*camera, *_hdr); });
-            Resolve(*_hdr);
+            if (!_resolvedByPipeline) {
+                Resolve(*_hdr);
+            }
         }
         drawn = true;
     }
@@ -197,7 +201,14 @@ void RenderSystem::RunPipeline(Camera& camera, FrameTarget& color) {
     data.cameraData.isPreviewCamera = camera.cameraType() == Camera::CameraType::Preview;
     data.cameraData.cameraTargetDescriptor = cameraColor->descriptor();
     data.cameraData.cameraTargetDescriptor.msaaSamples = 1;
+    // The last pass may draw the camera's picture straight into the screen target.
+    struct Stop {
+        ScriptableRenderContext& context;
+        ~Stop() { context.ResolveInto(nullptr, nullptr); }
+    } stop{*_pipelineContext};
+    _pipelineContext->ResolveInto(cameraColor, _screen.get());
     _pipelineRenderer->RenderCamera(*_pipelineContext, data, cameraColor);
+    _resolvedByPipeline = _pipelineContext->resolved();
 }
 
 void RenderSystem::Resolve(const FrameTarget& source) {

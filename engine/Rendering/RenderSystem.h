@@ -29,7 +29,8 @@ class UIDrawer;
 //   3 screen cameras draw by depth into the screen target, each clearing it to its
 //     background colour; a camera with post-processing draws into a half-float (HDR) target
 //     instead, the post-processing hook (the render pipeline's features) runs on it, and it
-//     is brought to 8 bits in the screen target
+//     is brought to 8 bits in the screen target (by the pipeline's last full-screen pass
+//     itself, drawn into the screen target, where it can)
 //   4 the UI overlay is drawn over it
 // The screen target has the size of Screen; Present() copies it into a window's framebuffer.
 class RenderSystem {
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<FrameTarget> _screen;
     std::unordered_map<const RenderTexture*, TextureTarget> _textureTargets;
     CameraHook _postProcess;
+    bool _resolvedByPipeline = false;  // the pipeline drew the camera's picture into _screen
     std::shared_ptr<RenderPipelineAsset> _pipeline;
     std::unique_ptr<ScriptableRenderer> _pipelineRenderer;
     std::unique_ptr<ScriptableRenderContext> _pipelineContext;

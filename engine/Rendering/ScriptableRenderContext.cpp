@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+#include "engine/Rendering/BuiltinShaders.h"
 #include "engine/Rendering/FrameTarget.h"
 #include "engine/Rendering/GLProgram.h"
 #include "engine/Rendering/RTHandle.h"
@@ -14,17 +15,6 @@
 
 namespace Engine {
 namespace {
-
-// The vertex stage every blit shares: a triangle over the target, uv through the scale-bias.
-constexpr const char* kBlitVertex = R"(#version 300 es
-uniform vec4 _BlitScaleBias;
-out vec2 uv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    uv = corner * _BlitScaleBias.xy + _BlitScaleBias.zw;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 constexpr const char* kCopyFragment = R"(#version 300 es
 precision mediump float;
@@ -76,7 +66,7 @@ private:
 
 ScriptableRenderContext::ScriptableRenderContext(bool drawing) : _drawing(drawing) {
     if (_drawing) {
-        _copy = std::make_unique<GLProgram>("Bilinear copy", kBlitVertex, kCopyFragment);
+        _copy = std::make_unique<GLProgram>("Bilinear copy", BuiltinShaders::kBlitVertex, kCopyFragment);
         glGenVertexArrays(1, &_emptyArray);
     }
 }
@@ -100,6 +90,48 @@ void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) 
             Run(command);
         }
     }
+}
+
+void ScriptableRenderContext::ResolveInto(const std::shared_ptr<RTHandle>& camera, FrameTarget* screen) {
+    _camera = camera && screen != nullptr ? camera->Target() : nullptr;
+    _screen = _camera != nullptr ? screen : nullptr;
+    _resolved = false;
+    _pending.reset();
+}
+
+// A full-screen blit writes every pixel of its target (no blending, no scissor), so drawing
+// it into the screen gives the picture the conversion of the camera's colour would.
+bool ScriptableRenderContext::DrawIntoScreen(const CommandBuffer::Blit& blit) {
+    if (_screen == nullptr || _bound != _camera || !blit.values || !blit.shader ||
+        _screen->width() != _camera->width() || _screen->height() != _camera->height()) {
+        return false;
+    }
+    const Compiled* compiled = ProgramOf(*blit.shader, blit.pass, blit.values->keywords);
+    if (compiled == nullptr || !compiled->program || compiled->discards) {
+        return false;
+    }
+    _screen->Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    Draw(blit);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _camera->Bind();
+    _pending = blit;
+    _resolved = true;
+    return true;
+}
+
+// Something follows that could read or change the camera's colour (or what the blit read):
+// the camera's colour gets the blit after all, and the screen no longer holds its picture.
+void ScriptableRenderContext::ReplayIntoCamera() {
+    const CommandBuffer::Blit blit = std::move(*_pending);
+    _pending.reset();
+    _resolved = false;
+    _camera->Bind();
+    Draw(blit);
+    _bound = _camera;
 }
 
 void ScriptableRenderContext::Log(const CommandBuffer::Command& command) {
@@ -129,6 +161,11 @@ void ScriptableRenderContext::Log(const CommandBuffer::Command& command) {
 }
 
 void ScriptableRenderContext::Run(const CommandBuffer::Command& command) {
+    const bool marker = std::holds_alternative<CommandBuffer::BeginSample>(command) ||
+                        std::holds_alternative<CommandBuffer::EndSample>(command);
+    if (_pending && !marker) {
+        ReplayIntoCamera();
+    }
     if (const auto* target = std::get_if<CommandBuffer::SetRenderTarget>(&command)) {
         _bound = target->target ? target->target->Target() : nullptr;
         if (_bound != nullptr) {
@@ -141,30 +178,35 @@ void ScriptableRenderContext::Run(const CommandBuffer::Command& command) {
     } else if (const auto* global = std::get_if<CommandBuffer::SetGlobalTexture>(&command)) {
         Shader::SetGlobalTexture(global->id, global->texture);
     } else if (const auto* blit = std::get_if<CommandBuffer::Blit>(&command)) {
-        Draw(*blit);
+        if (!DrawIntoScreen(*blit)) {
+            Draw(*blit);
+        }
     }
 }
 
-GLProgram* ScriptableRenderContext::ProgramOf(const ShaderProgram& shader, int pass,
-                                              const std::set<std::string>& keywords) {
+const ScriptableRenderContext::Compiled* ScriptableRenderContext::ProgramOf(
+    const ShaderProgram& shader, int pass, const std::set<std::string>& keywords) {
     const std::string key =
         shader.name() + "#" + std::to_string(pass) + "\n" + ShaderProgram::Defines(keywords);
     auto found = _programs.find(key);
     if (found != _programs.end()) {
-        return found->second.get();
+        return &found->second;
     }
     // A variant that fails to compile is reported once and then drawn as nothing.
-    auto& program = _programs[key];
+    Compiled& compiled = _programs[key];
     const ShaderProgram::Pass sources = shader.Sources(pass, keywords);
-    program = std::make_unique<GLProgram>(shader.name() + " pass " + std::to_string(pass), sources.vertex,
-                                          sources.fragment);
-    return program.get();
+    compiled.discards = sources.fragment.find("discard") != std::string::npos;
+    compiled.program = std::make_unique<GLProgram>(shader.name() + " pass " + std::to_string(pass),
+                                                   sources.vertex, sources.fragment);
+    return &compiled;
 }
 
-// A plain copy from a render target is a framebuffer blit: the driver copies (or filters, when
-// the sizes differ) without running a fragment program, several times faster on a software
-// rasteriser. The source rectangle is where the scale-bias maps the target's corners; a copy
-// that would read outside the source (clamped edges) goes through the copy program instead.
+// A plain copy between render targets of one size is a framebuffer blit: the driver copies
+// without running a fragment program, several times faster on a software rasteriser. The
+// source rectangle is where the scale-bias maps the target's corners. A copy that scales, or
+// that would read outside the source (clamped edges), goes through the copy program: Mesa's
+// software driver filters a scaling framebuffer blit three times slower than the program
+// samples the same texels.
 bool ScriptableRenderContext::CopyByFramebuffer(const CommandBuffer::Blit& blit) {
     const auto source = std::dynamic_pointer_cast<RTHandle>(blit.source);
     FrameTarget* from = source ? source->Target() : nullptr;
@@ -186,12 +228,14 @@ bool ScriptableRenderContext::CopyByFramebuffer(const CommandBuffer::Blit& blit)
     const auto x1 = static_cast<GLint>(std::lround(u1 * w));
     const auto y0 = static_cast<GLint>(std::lround(v0 * h));
     const auto y1 = static_cast<GLint>(std::lround(v1 * h));
-    const bool sameSize = std::abs(x1 - x0) == _bound->width() && std::abs(y1 - y0) == _bound->height();
+    if (std::abs(x1 - x0) != _bound->width() || std::abs(y1 - y0) != _bound->height()) {
+        return false;
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _bound->framebuffer());
     glBlitFramebuffer(x0, y0, x1, y1, 0, 0, _bound->width(), _bound->height(), GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
+                      GL_NEAREST);
     _bound->Bind();
     return true;
 }
@@ -205,7 +249,11 @@ void ScriptableRenderContext::Draw(const CommandBuffer::Blit& blit) {
     if (blit.values && !blit.shader) {
         return;  // a material whose shader could not be found (logged when it was looked up)
     }
-    GLProgram* found = blit.shader ? ProgramOf(*blit.shader, blit.pass, values.keywords) : _copy.get();
+    GLProgram* found = _copy.get();
+    if (blit.shader) {
+        const Compiled* compiled = ProgramOf(*blit.shader, blit.pass, values.keywords);
+        found = compiled != nullptr ? compiled->program.get() : nullptr;
+    }
     if (found == nullptr) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace Engine {
 
 class FrameTarget;
 class GLProgram;
+class RTHandle;
 class ShaderProgram;
 
 // Where passes submit their command buffers. Each submitted buffer is run at once in the
@@ -37,25 +39,46 @@ public:
     }
     void SetLogging(bool logging) { _logging = logging; }
 
+    // The camera's colour is to be brought to 8 bits in `screen` once its passes are done. A
+    // full-screen blit through a material into the camera's colour is then drawn straight
+    // into `screen` (the 8-bit target clamps, alpha stays 1), which saves a full-screen pass,
+    // and is replayed into the camera's colour only when a later command could see the
+    // difference. resolved() says whether the camera's picture is in `screen` now. Null for
+    // either stops it; what was drawn into `screen` stays, and the camera's colour keeps the
+    // picture from before that blit.
+    void ResolveInto(const std::shared_ptr<RTHandle>& camera, FrameTarget* screen);
+    bool resolved() const noexcept { return _resolved; }
+
 private:
     void Run(const CommandBuffer::Command& command);
     void Log(const CommandBuffer::Command& command);
     void Draw(const CommandBuffer::Blit& blit);
     bool CopyByFramebuffer(const CommandBuffer::Blit& blit);
+    bool DrawIntoScreen(const CommandBuffer::Blit& blit);
+    void ReplayIntoCamera();
 
     bool _drawing;
     bool _logging = true;
     std::vector<std::string> _log;
     std::vector<CommandBuffer::Command> _submitted;
+    struct Compiled {
+        std::unique_ptr<GLProgram> program;
+        bool discards = false;  // may leave pixels of its target unwritten
+    };
     // The compiled variant, made on first use; null once it failed to compile (the failure
     // is thrown the first time only).
-    GLProgram* ProgramOf(const ShaderProgram& shader, int pass, const std::set<std::string>& keywords);
+    const Compiled* ProgramOf(const ShaderProgram& shader, int pass, const std::set<std::string>& keywords);
 
     std::unique_ptr<GLProgram> _copy;
     // Compiled passes by shader name, pass and keywords, in this context.
-    std::map<std::string, std::unique_ptr<GLProgram>> _programs;
+    std::map<std::string, Compiled> _programs;
     unsigned _emptyArray = 0;
     FrameTarget* _bound = nullptr;  // the target the commands draw into now
+    FrameTarget* _camera = nullptr;  // ResolveInto's camera colour and screen
+    FrameTarget* _screen = nullptr;
+    bool _resolved = false;
+    // The blit drawn into the screen that the camera's colour has not seen yet.
+    std::optional<CommandBuffer::Blit> _pending;
 };
 
 }  // namespace Engine
