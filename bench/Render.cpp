@@ -7,11 +7,16 @@
 // post-processing switched off, subtracted).
 // Targets: the game's frame at most 2x the bare draw, and under 16.7 ms (60 frames per second);
 // post-processing at most half of the frame.
+// Each measured draw ends with glFinish, so the times are the driver's whole work. On Mesa's
+// software driver that work runs on its worker threads, and on a shared machine their wall
+// time follows the load: the *_cpu_ms counters give the process's CPU time per frame (all
+// threads), which moves far less with the load; the label names the GL renderer.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +93,24 @@ void Finish() {
     glFinish();
 }
 
+// CPU time of every thread of the process.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Clocks {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = ProcessSeconds();
+};
+
+// Adds the wall and CPU seconds since `from` to the totals.
+void AddSince(const Clocks& from, double& wall, double& cpu) {
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - from.wall).count();
+    cpu += ProcessSeconds() - from.cpu;
+}
+
 void BM_RenderRaceFrame(benchmark::State& state) {
     std::string reason;
     auto renderer = Engine::RenderSystem::OpenHeadless(reason);
@@ -107,6 +130,7 @@ void BM_RenderRaceFrame(benchmark::State& state) {
     // The bare draw of the same triangles.
     const std::vector<float> triangles = WorldTriangles();
     renderer->MakeCurrent();
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     Engine::GLProgram bare("Bare", kBareVertex, kBareFragment);
     Engine::FrameTarget target(Engine::Screen::width(), Engine::Screen::height(), Engine::RenderTextureFormat::ARGB32,
                                true);
@@ -123,20 +147,24 @@ void BM_RenderRaceFrame(benchmark::State& state) {
     const Engine::Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
 
     double gameSeconds = 0;
+    double gameCpu = 0;
     double bareSeconds = 0;
+    double bareCpu = 0;
     double withoutPostSeconds = 0;
+    double withoutPostCpu = 0;
     const bool post = camera->renderPostProcessing();
     for (auto _ : state) {
-        const auto plain = std::chrono::steady_clock::now();
+        const Clocks plain;
         camera->SetRenderPostProcessing(false);
         renderer->Render();
         Finish();
+        AddSince(plain, withoutPostSeconds, withoutPostCpu);
         camera->SetRenderPostProcessing(post);
-        const auto begin = std::chrono::steady_clock::now();
+        const Clocks game;
         renderer->Render();
         Finish();
-        const auto middle = std::chrono::steady_clock::now();
-        withoutPostSeconds += std::chrono::duration<double>(begin - plain).count();
+        AddSince(game, gameSeconds, gameCpu);
+        const Clocks bareDraw;
         target.Bind();
         glEnable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -145,9 +173,7 @@ void BM_RenderRaceFrame(benchmark::State& state) {
         glBindVertexArray(array);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size() / 3));
         Finish();
-        const auto end = std::chrono::steady_clock::now();
-        gameSeconds += std::chrono::duration<double>(middle - begin).count();
-        bareSeconds += std::chrono::duration<double>(end - middle).count();
+        AddSince(bareDraw, bareSeconds, bareCpu);
     }
     glDeleteVertexArrays(1, &array);
     glDeleteBuffers(1, &buffer);
@@ -156,6 +182,9 @@ void BM_RenderRaceFrame(benchmark::State& state) {
     state.counters["bare_ms"] = bareSeconds / frames * 1000.0;
     state.counters["ratio"] = bareSeconds > 0 ? gameSeconds / bareSeconds : 0.0;
     state.counters["post_share"] = gameSeconds > 0 ? (gameSeconds - withoutPostSeconds) / gameSeconds : 0.0;
+    state.counters["game_cpu_ms"] = gameCpu / frames * 1000.0;
+    state.counters["bare_cpu_ms"] = bareCpu / frames * 1000.0;
+    state.counters["post_cpu_share"] = gameCpu > 0 ? (gameCpu - withoutPostCpu) / gameCpu : 0.0;
     state.counters["triangles"] = static_cast<double>(triangles.size() / 9);
 }
 BENCHMARK(BM_RenderRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
