@@ -70,23 +70,24 @@ void AutoplayDriver::BeforeFrame() {
         GiveUp(fmt::format("level {}", _current.level), now);
         return;
     }
+    const ScreenReader::Objects shown = ScreenReader::ActiveObjects();
     switch (_phase) {
         case Phase::Lobby:
-            InLobby(now);
+            InLobby(now, shown);
             break;
         case Phase::Race:
-            InRace(now);
+            InRace(now, shown);
             break;
         case Phase::Finish:
-            OnFinishScreen(now);
+            OnFinishScreen(now, shown);
             break;
         case Phase::Done:
             break;
     }
 }
 
-void AutoplayDriver::InLobby(float now) {
-    if (ScreenReader::FindShown<GameScreenViewLayout>() != nullptr) {
+void AutoplayDriver::InLobby(float now, const ScreenReader::Objects& shown) {
+    if (ScreenReader::FindShown<GameScreenViewLayout>(shown) != nullptr) {
         _phase = Phase::Race;
         _raceStart = now;
         _steering.Reset();
@@ -94,7 +95,7 @@ void AutoplayDriver::InLobby(float now) {
         _looksSinceObstacles = kObstacleRefreshLooks;
         return;
     }
-    const auto* lobby = ScreenReader::FindShown<LobbyScreenViewLayout>();
+    const auto* lobby = ScreenReader::FindShown<LobbyScreenViewLayout>(shown);
     const bool tapped = _lastTap >= _phaseStart;
     if (!tapped && now - _phaseStart > kLobbyTimeout) {
         GiveUp("waiting for the lobby", now);
@@ -116,15 +117,15 @@ void AutoplayDriver::InLobby(float now) {
     Tap(*point, now);
 }
 
-void AutoplayDriver::InRace(float now) {
-    if (ScreenReader::FindShown<FinishScreenViewLayout>() != nullptr) {
+void AutoplayDriver::InRace(float now, const ScreenReader::Objects& shown) {
+    if (ScreenReader::FindShown<FinishScreenViewLayout>(shown) != nullptr) {
         LiftFinger();
         _current.raceTime = now - _raceStart;
         _phase = Phase::Finish;
         _phaseStart = now;
         return;
     }
-    const auto* screen = ScreenReader::FindShown<GameScreenViewLayout>();
+    const auto* screen = ScreenReader::FindShown<GameScreenViewLayout>(shown);
     if (screen == nullptr) {
         return;  // between screens: keep the finger where it is
     }
@@ -137,7 +138,7 @@ void AutoplayDriver::InRace(float now) {
     }
     const auto* drag = screen->DragComponent.Get();
     const auto* area = drag != nullptr ? drag->RectTransform() : nullptr;
-    const auto* track = ScreenReader::FindShown<TrackViewLayout>();
+    const auto* track = ScreenReader::FindShown<TrackViewLayout>(shown);
     const auto* spline = track != nullptr ? track->SplineComponent.Get() : nullptr;
     const auto* camera = ViewingCamera();
     if (area == nullptr || spline == nullptr || camera == nullptr) {
@@ -147,7 +148,7 @@ void AutoplayDriver::InRace(float now) {
     _crashWatch.Look(cameraPosition, now);
     _current.crashes = _crashWatch.Crashes();
     if (++_looksSinceObstacles >= kObstacleRefreshLooks) {
-        _obstacles = RaceSteering::FindObstacles();
+        _obstacles = RaceSteering::FindObstacles(shown);
         _looksSinceObstacles = 0;
     }
     const float fraction = _steering.Decide(cameraPosition, *spline, _obstacles);
@@ -158,8 +159,8 @@ void AutoplayDriver::InRace(float now) {
     _fingerDown = true;
 }
 
-void AutoplayDriver::OnFinishScreen(float now) {
-    const auto* finish = ScreenReader::FindShown<FinishScreenViewLayout>();
+void AutoplayDriver::OnFinishScreen(float now, const ScreenReader::Objects& shown) {
+    const auto* finish = ScreenReader::FindShown<FinishScreenViewLayout>(shown);
     const bool tapped = _lastTap >= _phaseStart;
     if (finish == nullptr) {
         if (tapped) {

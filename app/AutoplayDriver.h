@@ -6,6 +6,7 @@
 
 #include "app/CrashWatch.h"
 #include "app/RaceSteering.h"
+#include "app/ScreenReader.h"
 #include "engine/Core/Ref.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
@@ -64,9 +65,10 @@ public:
 private:
     enum class Phase { Lobby, Race, Finish, Done };
 
-    void InLobby(float now);
-    void InRace(float now);
-    void OnFinishScreen(float now);
+    // Each phase reads the screen from the objects shown at this look.
+    void InLobby(float now, const ScreenReader::Objects& shown);
+    void InRace(float now, const ScreenReader::Objects& shown);
+    void OnFinishScreen(float now, const ScreenReader::Objects& shown);
     void EndLevel(bool finished);
     void GiveUp(const std::string& what, float now);
     // A touch that begins now and ends in the next frame.

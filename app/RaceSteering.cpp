@@ -44,18 +44,49 @@ float Reach(const Engine::Collider& collider) {
 
 }  // namespace
 
-std::vector<RaceSteering::Obstacle> RaceSteering::FindObstacles() {
+std::vector<RaceSteering::Obstacle> RaceSteering::FindObstacles(
+    const std::vector<Engine::SceneObject*>& objects) {
     std::vector<Obstacle> obstacles;
-    for (auto* collider : Engine::FindObjectsOfType<Engine::Collider>()) {
-        if (!collider->isActiveAndEnabled() ||
-            collider->sceneObject().layer() !=
-                KalvoraGames::Zelvane::SharedConstants::Layers::LevelObstacle) {
-            continue;
+    for (Engine::SceneObject* object : objects) {
+        for (auto* collider : object->GetComponents<Engine::Collider>()) {
+            if (!collider->isActiveAndEnabled() ||
+                collider->sceneObject().layer() !=
+                    KalvoraGames::Zelvane::SharedConstants::Layers::LevelObstacle) {
+                continue;
+            }
+            obstacles.push_back(
+                {collider->transform().TransformPoint(collider->center()), Reach(*collider), collider});
         }
-        obstacles.push_back(
-            {collider->transform().TransformPoint(collider->center()), Reach(*collider), collider});
     }
     return obstacles;
+}
+
+std::vector<RaceSteering::Obstacle> RaceSteering::FindObstacles() {
+    return FindObstacles(Engine::AllSceneObjects(false));
+}
+
+RaceSteering::Projection RaceSteering::ProjectNow(const Engine::Vector3& point, const Engine::Spline& track) {
+    const double percent = track.Project(point, _sample);
+    return {point, percent, _sample.position, _sample.right};
+}
+
+const RaceSteering::Projection& RaceSteering::Project(const Obstacle& obstacle, const Engine::Spline& track) {
+    if (_track != &track) {
+        _projections.clear();
+        _track = &track;
+    }
+    const Engine::Vector3& point = obstacle.position;
+    if (obstacle.id == nullptr) {
+        _unnamed = ProjectNow(point, track);
+        return _unnamed;
+    }
+    auto [entry, added] = _projections.try_emplace(obstacle.id);
+    Projection& kept = entry->second;
+    // Compared exactly: a kept projection stands only for the very same point.
+    if (added || kept.point.x != point.x || kept.point.y != point.y || kept.point.z != point.z) {
+        kept = ProjectNow(point, track);
+    }
+    return kept;
 }
 
 RaceSteering::SeenAcross RaceSteering::Remember(const Obstacle& obstacle, float across) {
@@ -91,16 +122,18 @@ float RaceSteering::Decide(const Engine::Vector3& cameraPosition, const Engine::
     };
     std::vector<Span> spans;
     for (const Obstacle& obstacle : obstacles) {
-        const double percent = track.Project(obstacle.position, _sample);
+        const Projection& projection = Project(obstacle, track);
         // Watched wherever it is, so that its moves are known before it comes near.
         const SeenAcross seen = Remember(
-            obstacle, Engine::Vector3::Dot(obstacle.position - _sample.position, _sample.right) / width + 0.5f);
-        const double ahead = (percent - cameraPercent) * length;
+            obstacle,
+            Engine::Vector3::Dot(obstacle.position - projection.centre, projection.right) / width + 0.5f);
+        const double ahead = (projection.percent - cameraPercent) * length;
         if (ahead < kNearest || ahead > kLookAhead) {
             continue;
         }
         const float half = (obstacle.radius + kClearance) / width;
-        spans.push_back({seen.from - half, seen.to + half, 1.0f / (1.0f + static_cast<float>(ahead) / 60.0f)});
+        spans.push_back(
+            {seen.from - half, seen.to + half, 1.0f / (1.0f + static_cast<float>(ahead) / 60.0f)});
     }
 
     float best = _lane;

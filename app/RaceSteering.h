@@ -7,6 +7,10 @@
 #include "engine/Motion/Spline.h"
 #include "engine/Motion/SplineSample.h"
 
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace App {
 
 // Where to hold the finger in the race, from what the camera shows: the track ahead of the
@@ -36,7 +40,9 @@ public:
         const void* id = nullptr;
     };
 
-    // The colliders of the level's obstacles (active objects of the obstacle layer).
+    // The colliders of the level's obstacles (active objects of the obstacle layer), among the
+    // objects given (the active objects of the loaded scenes) or the loaded scenes as they are.
+    static std::vector<Obstacle> FindObstacles(const std::vector<Engine::SceneObject*>& objects);
     static std::vector<Obstacle> FindObstacles();
 
     // The finger's place across the screen, 0 (left edge) to 1 (right edge).
@@ -48,6 +54,8 @@ public:
     void Reset() {
         _lane = 0.5f;
         _seenAcross.clear();
+        _projections.clear();
+        _track = nullptr;
     }
 
     // The finger's screen fraction that names a place across the track.
@@ -60,9 +68,23 @@ private:
         float from, to;
     };
     SeenAcross Remember(const Obstacle& obstacle, float across);
+    // An obstacle projected onto the track: where along it (0..1), and the track's centre and
+    // right there.
+    struct Projection {
+        Engine::Vector3 point;
+        double percent = 0.0;
+        Engine::Vector3 centre;
+        Engine::Vector3 right;
+    };
+    // Most obstacles stand still: each one's projection is kept until it moves.
+    const Projection& Project(const Obstacle& obstacle, const Engine::Spline& track);
+    Projection ProjectNow(const Engine::Vector3& point, const Engine::Spline& track);
 
     float _lane = 0.5f;
     std::unordered_map<const void*, SeenAcross> _seenAcross;
+    std::unordered_map<const void*, Projection> _projections;
+    const Engine::Spline* _track = nullptr;
+    Projection _unnamed;
     Engine::SplineSample _sample;
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Math/Vector2.h"
 #include "engine/Scene/Component.h"
@@ -15,11 +16,26 @@ class ScreenReader {
 public:
     ScreenReader() = delete;
 
-    // The first active and enabled component of the type in the loaded scenes, or null.
+    // The active objects of the loaded scenes, depth first in scene order (as
+    // Engine::FindObjectOfType walks them). Nothing changes the world between the questions
+    // of one look at the screen, so one list answers them all.
+    using Objects = std::vector<Engine::SceneObject*>;
+    static Objects ActiveObjects() { return Engine::AllSceneObjects(false); }
+
+    // The first component of the type on the objects, when it is active and enabled; else null.
+    template <class T>
+    static T* FindShown(const Objects& objects) {
+        for (Engine::SceneObject* object : objects) {
+            if (T* found = object->GetComponent<T>()) {
+                return found->isActiveAndEnabled() ? found : nullptr;
+            }
+        }
+        return nullptr;
+    }
+    // The same over the loaded scenes as they are now.
     template <class T>
     static T* FindShown() {
-        T* found = Engine::FindObjectOfType<T>();
-        return found != nullptr && found->isActiveAndEnabled() ? found : nullptr;
+        return FindShown<T>(ActiveObjects());
     }
 
     // The screen point at the middle of the control, when a tap there reaches it: it is

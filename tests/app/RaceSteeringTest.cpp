@@ -81,6 +81,25 @@ TEST_F(StraightTrack, AMovingObstacleBlocksEveryPlaceItHasBeenSeenAcrossTheTrack
     EXPECT_FLOAT_EQ(steering.Lane(), 0.5f);
 }
 
+TEST_F(StraightTrack, AnObstacleIsSeenWhereItIsNowAlongTheTrackAndOnTheTrackGiven) {
+    static const int gate = 0;
+    RaceSteering steering;
+    steering.Decide({0, 5, 0}, *spline, {{{0, 0, 400}, 5.0f, &gate}});
+    EXPECT_FLOAT_EQ(steering.Lane(), 0.5f) << "beyond the look-ahead";
+    steering.Decide({0, 5, 0}, *spline, {{{0, 0, 80}, 5.0f, &gate}});
+    EXPECT_LT(steering.Lane(), 0.5f - 11.0f / 60.0f) << "come near";
+
+    // The same point, behind the camera on another track, then ahead on this one.
+    auto other = Engine::SceneObject::Create("Other");
+    auto* longer = other->AddComponent<Engine::Spline>();
+    longer->SetPoints({{{0, 0, -1000}, 60.0f}, {{0, 0, 0}, 60.0f}, {{0, 0, 500}, 60.0f}});
+    RaceSteering fresh;
+    fresh.Decide({0, 5, 300}, *longer, {{{0, 0, 80}, 5.0f, &gate}});
+    EXPECT_FLOAT_EQ(fresh.Lane(), 0.5f) << "behind on the other track";
+    fresh.Decide({0, 5, 0}, *spline, {{{0, 0, 80}, 5.0f, &gate}});
+    EXPECT_LT(fresh.Lane(), 0.5f - 11.0f / 60.0f) << "ahead on this one";
+}
+
 TEST_F(StraightTrack, TheFingerNamesTheLaneWithinTheDeadBands) {
     EXPECT_FLOAT_EQ(RaceSteering::FingerFraction(0.0f), 0.1f);
     EXPECT_FLOAT_EQ(RaceSteering::FingerFraction(0.5f), 0.5f);

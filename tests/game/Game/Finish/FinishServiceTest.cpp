@@ -101,7 +101,8 @@ TEST_F(FinishServiceTest, ClearingStopsTheFlightsAndTheNextPlaneLandsOnTheFirstP
     service->ShowAirplaneFinish(Finished("first"));
     service->ShowAirplaneFinish(Finished("second"));
     // The second copy goes with its scene, behind the pools' back.
-    std::weak_ptr<Engine::SceneObject> gone = FinishRoot()->transform().GetChild(1).sceneObject().SharedFromThis();
+    std::weak_ptr<Engine::SceneObject> gone =
+        FinishRoot()->transform().GetChild(1).sceneObject().SharedFromThis();
     Engine::DestroyImmediate(&FinishRoot()->transform().GetChild(1).sceneObject());
     engine.RunFrames(60);
 
