@@ -10,7 +10,7 @@
 // Each measured draw ends with glFinish, so the times are the driver's whole work. On Mesa's
 // software driver that work runs on its worker threads, and on a shared machine their wall
 // time follows the load: the *_cpu_ms counters give the process's CPU time per frame (all
-// threads), which moves far less with the load; the label names the GL renderer.
+// threads), which moves less with it; the label names the GL renderer.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
