@@ -9,8 +9,9 @@
 #include <SDL.h>
 #endif
 
-#include "engine/Rendering/PngImage.h"
 #include "engine/Input/Input.h"
+#include "engine/Rendering/HeadlessContext.h"
+#include "engine/Rendering/PngImage.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/UI/Screen.h"
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
@@ -27,6 +28,11 @@ std::unique_ptr<App::WindowHost> OpenWindow(std::string& reason) {
         reason = "no DISPLAY";
         return nullptr;
     }
+    // Closing the window's X display unloads Mesa's driver, and the leak checker cannot name
+    // the frames of an unloaded library, so the driver's own allocations could not be told
+    // from ours. The headless display, opened once and kept until exit, keeps the same
+    // driver loaded for the whole test run.
+    Engine::HeadlessContext::Available();
     return App::WindowHost::Open(reason);
 }
 
