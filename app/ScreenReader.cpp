@@ -53,10 +53,11 @@ std::optional<Engine::Vector2> ScreenReader::TapPoint(const Engine::Component* c
 }
 
 std::optional<int> ScreenReader::ShownLevel() {
+    const Objects shown = ActiveObjects();
     const Engine::Text* label = nullptr;
-    if (const auto* race = FindShown<KalvoraGames::Zelvane::GameScreenViewLayout>()) {
+    if (const auto* race = FindShown<KalvoraGames::Zelvane::GameScreenViewLayout>(shown)) {
         label = race->LevelNameLabel.Get();
-    } else if (const auto* lobby = FindShown<KalvoraGames::Zelvane::LobbyScreenViewLayout>()) {
+    } else if (const auto* lobby = FindShown<KalvoraGames::Zelvane::LobbyScreenViewLayout>(shown)) {
         label = lobby->LevelNameLabel();
     }
     return label != nullptr ? FirstNumber(label->text()) : std::nullopt;
