@@ -27,6 +27,25 @@ bool IsSafeRelative(const std::string& path) {
     return true;
 }
 
+// A sprite's border: four pixel counts, none negative.
+template <class Fail>
+Vector4 ParseBorder(const Json& border, AssetType type, Fail fail) {
+    if (type != AssetType::Sprite) {
+        fail("only a sprite has a border");
+    }
+    if (!border.is_array() || border.size() != 4) {
+        fail("expected [left, bottom, right, top] in pixels");
+    }
+    float sides[4] = {};
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (!border[s].is_number() || border[s].get<double>() < 0 || border[s].get<double>() > 1e6) {
+            fail("expected [left, bottom, right, top] in pixels, each 0 or more");
+        }
+        sides[s] = border[s].get<float>();
+    }
+    return {sides[0], sides[1], sides[2], sides[3]};
+}
+
 }  // namespace
 
 AssetCatalog AssetCatalog::Load(const std::string& contentFolder) {
@@ -50,8 +69,9 @@ AssetCatalog AssetCatalog::Parse(const Json& document, const std::string& file, 
             fail(At(i), "expected an asset {\"key\": ..., \"type\": ..., \"path\": ...}");
         }
         for (const auto& [member, value] : node.items()) {
-            if (member != "key" && member != "type" && member != "path" && member != "labels") {
-                fail(At(i, member.c_str()), "unknown member (expected key, type, path, labels)");
+            if (member != "key" && member != "type" && member != "path" && member != "labels" &&
+                member != "border") {
+                fail(At(i, member.c_str()), "unknown member (expected key, type, path, labels, border)");
             }
         }
         AssetEntry entry;
@@ -84,6 +104,10 @@ AssetCatalog AssetCatalog::Parse(const Json& document, const std::string& file, 
                 }
                 entry.labels.push_back(labels[l].get<std::string>());
             }
+        }
+        if (node.contains("border")) {
+            entry.border = ParseBorder(node["border"], entry.type,
+                                       [&](const std::string& problem) { fail(At(i, "border"), problem); });
         }
         if (catalog._byKey.contains(entry.key)) {
             fail(At(i, "key"),

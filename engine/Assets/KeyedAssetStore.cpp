@@ -243,7 +243,7 @@ std::shared_ptr<Object> KeyedAssetStore::LoadObject(const AssetEntry& entry) {
         case AssetType::Texture:
             return TextureAsset::Load(name, path);
         case AssetType::Sprite:
-            return std::make_shared<SpriteAsset>(name, TextureAsset::Load(name, path));
+            return std::make_shared<SpriteAsset>(name, TextureAsset::Load(name, path), entry.border);
     }
     throw Error("the asset '" + entry.key + "' has an unknown kind");
 }

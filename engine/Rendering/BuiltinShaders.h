@@ -38,8 +38,20 @@ uniform int uAmbientMode;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
+uniform samplerCube uReflection;
+uniform float uReflectionStrength;  // 0: no reflection
 out vec3 vLit;
 out float vDistance;
+// The environment mirrored along the view reflected about the normal, over the lit colour:
+// a fifth facing the camera, up to three fifths at grazing angles, times the strength.
+const float kFacingReflectance = 0.2;
+const float kGrazingReflectance = 0.6;
+vec3 Reflect(vec3 lit, vec3 world, vec3 n) {
+    vec3 view = normalize(world - uCameraPosition);
+    float grazing = pow(1.0 - max(dot(n, -view), 0.0), 5.0);
+    float weight = uReflectionStrength * mix(kFacingReflectance, kGrazingReflectance, grazing);
+    return mix(lit, textureLod(uReflection, reflect(view, n), 0.0).rgb, weight);
+}
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
@@ -48,6 +60,9 @@ void main() {
         ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     }
     vLit = uColor.rgb * (ambient + uLightColor * max(dot(n, -uLightDirection), 0.0));
+    if (uReflectionStrength > 0.0) {
+        vLit = Reflect(vLit, world.xyz, n);
+    }
     vDistance = dot(world.xyz - uCameraPosition, uCameraForward);
     gl_Position = uViewProjection * world;
 }

@@ -9,6 +9,7 @@
 #include "engine/Math/Mathf.h"
 #include "engine/Rendering/BuiltinShaders.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Cubemap.h"
 #include "engine/Rendering/Light.h"
 #include "engine/Rendering/ParticleEffect.h"
 #include "engine/Rendering/RenderSettings.h"
@@ -71,6 +72,7 @@ SceneDrawer::SceneDrawer()
 }
 
 SceneDrawer::~SceneDrawer() {
+    glDeleteTextures(1, &_reflection);
     glDeleteVertexArrays(1, &_dynamicArray);
     glDeleteBuffers(1, &_dynamicBuffer);
 }
@@ -89,12 +91,29 @@ void SceneDrawer::SetFrameUniforms(const GLProgram& program, const Camera& camer
                 RenderSettings::fogDensity());
 }
 
-void SceneDrawer::SetLightUniforms(const RenderLists& lists) const {
+unsigned SceneDrawer::ReflectionTexture() {
+    const std::shared_ptr<const Cubemap> cubemap = RenderSettings::customReflection();
+    if (cubemap != _reflectionSource.lock()) {
+        glDeleteTextures(1, &_reflection);
+        _reflection = cubemap ? cubemap->Upload() : 0;
+        _reflectionSource = cubemap;
+    }
+    return cubemap ? _reflection : 0;
+}
+
+void SceneDrawer::SetLightUniforms(const RenderLists& lists) {
     const float intensity = RenderSettings::ambientIntensity();
     SetColor3(_lit, "uAmbientSky", RenderSettings::ambientSkyColor() * intensity);
     SetColor3(_lit, "uAmbientEquator", RenderSettings::ambientEquatorColor() * intensity);
     SetColor3(_lit, "uAmbientGround", RenderSettings::ambientGroundColor() * intensity);
     glUniform1i(_lit.Uniform("uAmbientMode"), static_cast<int>(RenderSettings::ambientMode()));
+    const unsigned reflection = ReflectionTexture();
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, reflection);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(_lit.Uniform("uReflection"), 1);
+    glUniform1f(_lit.Uniform("uReflectionStrength"),
+                reflection != 0 ? RenderSettings::reflectionIntensity() : 0.0f);
     if (lists.light != nullptr) {
         SetVector3(_lit, "uLightDirection", lists.light->direction());
         SetColor3(_lit, "uLightColor", lists.light->color() * lists.light->intensity());

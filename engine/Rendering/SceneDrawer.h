@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Camera;
+class Cubemap;
 class Light;
 class Mesh;
 class ParticleEffect;
@@ -37,7 +38,8 @@ struct RenderLists {
 // Draws the world as one camera sees it into the bound target: the opaque meshes, then the
 // transparent queue back to front (meshes with alpha below 1, trails, particle effects).
 // Front faces wind clockwise on screen; back faces are culled. Only objects on layers of the
-// camera's culling mask are drawn.
+// camera's culling mask are drawn. Lit meshes mirror the render settings' custom reflection
+// (per vertex, by the view reflected about the normal) at its reflection intensity.
 class SceneDrawer {
 public:
     // Compiles its programs in the current context.
@@ -57,7 +59,9 @@ private:
     };
 
     void SetFrameUniforms(const GLProgram& program, const Camera& camera, bool fogToBlack) const;
-    void SetLightUniforms(const RenderLists& lists) const;
+    void SetLightUniforms(const RenderLists& lists);
+    // The GL copy of the settings' reflection, remade when it changes; 0 for none.
+    unsigned ReflectionTexture();
     void DrawMesh(const RenderLists::MeshItem& item);
     void DrawTrail(const TrailRenderer& trail, const Vector3& cameraPosition);
     void DrawParticles(const ParticleEffect& effect, const Camera& camera);
@@ -68,6 +72,8 @@ private:
     MeshCache _meshes;
     unsigned _dynamicArray = 0;
     unsigned _dynamicBuffer = 0;
+    std::weak_ptr<const Cubemap> _reflectionSource;
+    unsigned _reflection = 0;
     // x y z r g b a per vertex, rebuilt for each trail and effect.
     std::vector<float> _vertices;
 };

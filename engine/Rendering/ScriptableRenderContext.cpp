@@ -10,6 +10,7 @@
 #include "engine/Rendering/GLProgram.h"
 #include "engine/Rendering/RTHandle.h"
 #include "engine/Rendering/Shader.h"
+#include "engine/Rendering/ShaderBindings.h"
 #include "engine/Rendering/ShaderProgram.h"
 #include "engine/Rendering/Texture.h"
 
@@ -42,25 +43,6 @@ std::string Vector(const Vector4& v) {
 std::string TextureName(const std::shared_ptr<Texture>& texture) {
     return texture ? texture->name() : "none";
 }
-
-class TextureUnits {
-public:
-    explicit TextureUnits(const GLProgram& program) : _program(program) {}
-    void Bind(const std::string& uniform, const std::shared_ptr<Texture>& texture) {
-        const int location = _program.Uniform(uniform);
-        if (location < 0 || !texture) {
-            return;
-        }
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(_next));
-        glBindTexture(GL_TEXTURE_2D, texture->NativeTexture());
-        glUniform1i(location, _next);
-        ++_next;
-    }
-
-private:
-    const GLProgram& _program;
-    int _next = 0;
-};
 
 }  // namespace
 
@@ -106,8 +88,8 @@ bool ScriptableRenderContext::DrawIntoScreen(const CommandBuffer::Blit& blit) {
         _screen->width() != _camera->width() || _screen->height() != _camera->height()) {
         return false;
     }
-    const Compiled* compiled = ProgramOf(*blit.shader, blit.pass, blit.values->keywords);
-    if (compiled == nullptr || !compiled->program || compiled->discards) {
+    const ProgramCache::Compiled& compiled = _programs.Get(*blit.shader, blit.pass, blit.values->keywords);
+    if (!compiled.program || compiled.discards) {
         return false;
     }
     _screen->Bind();
@@ -184,23 +166,6 @@ void ScriptableRenderContext::Run(const CommandBuffer::Command& command) {
     }
 }
 
-const ScriptableRenderContext::Compiled* ScriptableRenderContext::ProgramOf(
-    const ShaderProgram& shader, int pass, const std::set<std::string>& keywords) {
-    const std::string key =
-        shader.name() + "#" + std::to_string(pass) + "\n" + ShaderProgram::Defines(keywords);
-    auto found = _programs.find(key);
-    if (found != _programs.end()) {
-        return &found->second;
-    }
-    // A variant that fails to compile is reported once and then drawn as nothing.
-    Compiled& compiled = _programs[key];
-    const ShaderProgram::Pass sources = shader.Sources(pass, keywords);
-    compiled.discards = sources.fragment.find("discard") != std::string::npos;
-    compiled.program = std::make_unique<GLProgram>(shader.name() + " pass " + std::to_string(pass),
-                                                   sources.vertex, sources.fragment);
-    return &compiled;
-}
-
 // A plain copy between render targets of one size is a framebuffer blit: the driver copies
 // without running a fragment program, several times faster on a software rasteriser. The
 // source rectangle is where the scale-bias maps the target's corners. A copy that scales, or
@@ -251,8 +216,7 @@ void ScriptableRenderContext::Draw(const CommandBuffer::Blit& blit) {
     }
     GLProgram* found = _copy.get();
     if (blit.shader) {
-        const Compiled* compiled = ProgramOf(*blit.shader, blit.pass, values.keywords);
-        found = compiled != nullptr ? compiled->program.get() : nullptr;
+        found = _programs.Get(*blit.shader, blit.pass, values.keywords).program.get();
     }
     if (found == nullptr) {
         return;
@@ -263,31 +227,11 @@ void ScriptableRenderContext::Draw(const CommandBuffer::Blit& blit) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    TextureUnits units(program);
-    units.Bind("_BlitTexture", blit.source);
+    ShaderBindings bindings(program);
+    bindings.BindTexture("_BlitTexture", blit.source.get());
     glUniform4f(program.Uniform("_BlitScaleBias"), blit.scaleBias.x, blit.scaleBias.y, blit.scaleBias.z,
                 blit.scaleBias.w);
-    // Globals first, so the material's own values win where both are set.
-    for (const auto& [id, value] : Shader::GlobalFloats()) {
-        glUniform1f(program.Uniform(Shader::PropertyName(id)), value);
-    }
-    for (const auto& [id, value] : Shader::GlobalVectors()) {
-        glUniform4f(program.Uniform(Shader::PropertyName(id)), value.x, value.y, value.z, value.w);
-    }
-    for (const auto& [id, texture] : Shader::GlobalTextures()) {
-        if (values.textures.count(id) == 0) {
-            units.Bind(Shader::PropertyName(id), texture);
-        }
-    }
-    for (const auto& [id, value] : values.floats) {
-        glUniform1f(program.Uniform(Shader::PropertyName(id)), value);
-    }
-    for (const auto& [id, value] : values.vectors) {
-        glUniform4f(program.Uniform(Shader::PropertyName(id)), value.x, value.y, value.z, value.w);
-    }
-    for (const auto& [id, texture] : values.textures) {
-        units.Bind(Shader::PropertyName(id), texture);
-    }
+    bindings.BindValues(values);
     glBindVertexArray(_emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Rendering/CommandBuffer.h"
+#include "engine/Rendering/ProgramCache.h"
 
 namespace Engine {
 
@@ -61,17 +62,8 @@ private:
     bool _logging = true;
     std::vector<std::string> _log;
     std::vector<CommandBuffer::Command> _submitted;
-    struct Compiled {
-        std::unique_ptr<GLProgram> program;
-        bool discards = false;  // may leave pixels of its target unwritten
-    };
-    // The compiled variant, made on first use; null once it failed to compile (the failure
-    // is thrown the first time only).
-    const Compiled* ProgramOf(const ShaderProgram& shader, int pass, const std::set<std::string>& keywords);
-
     std::unique_ptr<GLProgram> _copy;
-    // Compiled passes by shader name, pass and keywords, in this context.
-    std::map<std::string, Compiled> _programs;
+    ProgramCache _programs;
     unsigned _emptyArray = 0;
     FrameTarget* _bound = nullptr;  // the target the commands draw into now
     FrameTarget* _camera = nullptr;  // ResolveInto's camera colour and screen

@@ -21,6 +21,13 @@ std::unordered_map<std::string, std::shared_ptr<ShaderProgram>>& Registry() {
     return shaders;
 }
 
+// The content's shaders by content folder, then name; null for one that could not be read.
+std::unordered_map<std::string, std::unordered_map<std::string, std::shared_ptr<ShaderProgram>>>& Loaded() {
+    static std::unordered_map<std::string, std::unordered_map<std::string, std::shared_ptr<ShaderProgram>>>
+        shaders;
+    return shaders;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
     if (!file) {
@@ -82,8 +89,12 @@ ShaderProgram::ShaderProgram(std::string name, std::vector<Pass> passes)
 ShaderProgram::~ShaderProgram() = default;
 
 std::shared_ptr<ShaderProgram> ShaderProgram::Find(const std::string& name) {
-    auto& registry = Registry();
-    if (auto found = registry.find(name); found != registry.end()) {
+    if (auto found = Registry().find(name); found != Registry().end()) {
+        return found->second;
+    }
+    // Content shaders are kept per content folder: another folder has shaders of its own.
+    auto& loaded = Loaded()[ContentFolder::Current()];
+    if (auto found = loaded.find(name); found != loaded.end()) {
         return found->second;
     }
     std::shared_ptr<ShaderProgram> shader;
@@ -92,7 +103,7 @@ std::shared_ptr<ShaderProgram> ShaderProgram::Find(const std::string& name) {
     } catch (const std::exception& error) {
         Console::Error("Shader '" + name + "' cannot be loaded: " + error.what());
     }
-    registry[name] = shader;
+    loaded[name] = shader;
     return shader;
 }
 

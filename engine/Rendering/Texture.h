@@ -11,7 +11,12 @@ namespace Engine {
 // in the current context when first asked for.
 class Texture : public Object {
 public:
+    // What a sampler of the texture is declared as: sampler2D or samplerCube.
+    enum class Dimension { Tex2D, Cube };
+
     using Object::Object;
+
+    virtual Dimension dimension() const { return Dimension::Tex2D; }
 
     virtual int width() const = 0;
     virtual int height() const = 0;

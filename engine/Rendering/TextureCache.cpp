@@ -31,23 +31,25 @@ Texture2D* TextureCache::Get(const std::shared_ptr<TextureAsset>& asset) {
     return found->second.texture.get();
 }
 
-Texture2D* TextureCache::GetByKey(const std::string& key) {
+Texture2D* TextureCache::GetByKey(const std::string& key, Vector4& border) {
     auto found = _byKey.find(key);
     if (found == _byKey.end()) {
-        std::shared_ptr<Texture2D> texture;
+        KeyEntry loaded;
         try {
             const auto store = KeyedAssetStore::Main();
             const AssetEntry* entry = store->catalog().Find(key);
             if (entry == nullptr || (entry->type != AssetType::Texture && entry->type != AssetType::Sprite)) {
                 throw AssetException("no image has the key '" + key + "'");
             }
-            texture = Decode(*TextureAsset::Load(key, store->catalog().FullPath(*entry)));
+            loaded.texture = Decode(*TextureAsset::Load(key, store->catalog().FullPath(*entry)));
+            loaded.border = entry->border;
         } catch (const std::exception& error) {
             Console::Error("UI image '" + key + "' not drawn: " + error.what());
         }
-        found = _byKey.emplace(key, std::move(texture)).first;
+        found = _byKey.emplace(key, std::move(loaded)).first;
     }
-    return found->second.get();
+    border = found->second.border;
+    return found->second.texture.get();
 }
 
 void TextureCache::Sweep() {

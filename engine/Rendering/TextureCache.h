@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Math/Vector4.h"
+
 namespace Engine {
 
 class Texture2D;
@@ -15,7 +17,8 @@ class TextureAsset;
 class TextureCache {
 public:
     Texture2D* Get(const std::shared_ptr<TextureAsset>& asset);
-    Texture2D* GetByKey(const std::string& key);
+    // Also gives the sprite border the catalogue sets for the key (zero for none).
+    Texture2D* GetByKey(const std::string& key, Vector4& border);
     // Forgets decoded images of assets no one holds any more.
     void Sweep();
 
@@ -26,7 +29,12 @@ private:
     };
 
     std::unordered_map<const TextureAsset*, Entry> _byAsset;
-    std::unordered_map<std::string, std::shared_ptr<Texture2D>> _byKey;
+    struct KeyEntry {
+        std::shared_ptr<Texture2D> texture;
+        Vector4 border;
+    };
+
+    std::unordered_map<std::string, KeyEntry> _byKey;
 };
 
 }  // namespace Engine

@@ -11,10 +11,12 @@
 #include "engine/Rendering/BuiltinShaders.h"
 #include "engine/Rendering/FontAtlas.h"
 #include "engine/Rendering/FrameTarget.h"
+#include "engine/Rendering/ImageGeometry.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Rendering/RenderTexture.h"
-#include "engine/Rendering/Shader.h"
+#include "engine/Rendering/ShaderBindings.h"
+#include "engine/Rendering/ShaderProgram.h"
 #include "engine/Rendering/Texture2D.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneObject.h"
@@ -30,8 +32,6 @@
 
 namespace Engine {
 namespace {
-
-const int kFillAmount = Shader::PropertyToID("_FillAmount");
 
 Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()),
@@ -119,7 +119,7 @@ UIDrawer::UIDrawer() : _program("UI", BuiltinShaders::kUIVertex, BuiltinShaders:
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto stride = static_cast<GLsizei>(sizeof(UIVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
@@ -149,6 +149,8 @@ void UIDrawer::Draw(const FrameTarget& target, const RenderSystem& renderer) {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     target.Bind();
+    _width = target.width();
+    _height = target.height();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -201,11 +203,11 @@ void UIDrawer::DrawTree(SceneObject& object, const SceneObject& root, float alph
 }
 
 void UIDrawer::DrawElements(const SceneObject& object, const Rect& rect, float alpha) {
-    float fill = 1.0f;
+    const Material* material = nullptr;
     if (auto* renderer = object.GetComponent<CanvasRenderer>(); renderer != nullptr && renderer->enabled()) {
-        if (const Material* material = renderer->GetMaterial();
-            material != nullptr && material->HasFloat(kFillAmount)) {
-            fill = std::clamp(material->GetFloat(kFillAmount), 0.0f, 1.0f);
+        material = renderer->GetMaterial();
+        if (material != nullptr && material->shaderName().empty()) {
+            material = nullptr;
         }
     }
     for (const auto& component : object.components()) {
@@ -213,21 +215,23 @@ void UIDrawer::DrawElements(const SceneObject& object, const Rect& rect, float a
             continue;
         }
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
-            DrawImage(*image, rect, alpha, fill);
+            DrawImage(*image, rect, alpha, material);
         } else if (auto* raw = dynamic_cast<const RawImage*>(component.get())) {
-            DrawRawImage(*raw, rect, alpha);
+            DrawRawImage(*raw, rect, alpha, material);
         } else if (auto* text = dynamic_cast<const Text*>(component.get())) {
             DrawText(*text, rect, alpha);
         }
     }
 }
 
-void UIDrawer::DrawImage(const Image& image, const Rect& rect, float alpha, float fill) {
+void UIDrawer::DrawImage(const Image& image, const Rect& rect, float alpha, const Material* material) {
     Texture2D* texture = nullptr;
+    ImageGeometry::Sprite sprite;
     if (image.sprite()) {
         texture = _textures.Get(image.sprite()->texture());
+        sprite.border = image.sprite()->border();
     } else if (!image.spriteReference().key().empty()) {
-        texture = _textures.GetByKey(image.spriteReference().key());
+        texture = _textures.GetByKey(image.spriteReference().key(), sprite.border);
     }
     // A sprite that cannot be had (logged once by the cache) leaves the image out, rather
     // than a rectangle of its colour in its place.
@@ -235,22 +239,26 @@ void UIDrawer::DrawImage(const Image& image, const Rect& rect, float alpha, floa
     if (wantsSprite && texture == nullptr) {
         return;
     }
-    if (image.type() == Image::Type::Filled) {
-        fill *= image.fillAmount();
-    }
-    if (fill <= 0.0f) {
-        return;
+    if (texture != nullptr) {
+        sprite.size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     }
     Color color = image.color();
     color.a *= alpha;
     if (color.a <= 0.0f) {
         return;  // a see-through hit area (a drag area): blending it would change nothing
     }
-    UseTexture(texture != nullptr ? texture->NativeTexture() : 0, false);
-    Quad(Rect(rect.xMin(), rect.yMin(), rect.width * fill, rect.height), 0, 0, fill, 1, color);
+    const unsigned name = texture != nullptr ? texture->NativeTexture() : 0;
+    if (material != nullptr) {
+        Flush();
+        ImageGeometry::Append(image, rect, sprite, color, _vertices);
+        DrawWithMaterial(*material, name, color);
+        return;
+    }
+    UseTexture(name, false);
+    ImageGeometry::Append(image, rect, sprite, color, _vertices);
 }
 
-void UIDrawer::DrawRawImage(const RawImage& image, const Rect& rect, float alpha) {
+void UIDrawer::DrawRawImage(const RawImage& image, const Rect& rect, float alpha, const Material* material) {
     unsigned texture = 0;
     if (auto* renderTexture = dynamic_cast<const RenderTexture*>(image.texture().get())) {
         const FrameTarget* target = _renderer->TargetOf(*renderTexture);
@@ -264,8 +272,38 @@ void UIDrawer::DrawRawImage(const RawImage& image, const Rect& rect, float alpha
     }
     Color color = image.color();
     color.a *= alpha;
+    if (material != nullptr) {
+        Flush();
+        ImageGeometry::Quad(rect, 0, 0, 1, 1, color, _vertices);
+        DrawWithMaterial(*material, texture, color);
+        return;
+    }
     UseTexture(texture, false);
-    Quad(rect, 0, 0, 1, 1, color);
+    ImageGeometry::Quad(rect, 0, 0, 1, 1, color, _vertices);
+}
+
+void UIDrawer::DrawWithMaterial(const Material& material, unsigned texture, const Color& color) {
+    GLProgram* program = nullptr;
+    if (const auto& shader = material.shader()) {
+        try {
+            program = _materialPrograms.Get(*shader, 0, material.values().keywords).program.get();
+        } catch (const std::exception& error) {
+            Console::Error(std::string("UI material not drawn: ") + error.what());
+        }
+    }
+    if (program == nullptr || _vertices.empty()) {
+        _vertices.clear();
+        return;
+    }
+    program->Use();
+    glUniform2f(program->Uniform("_ScreenSize"), static_cast<float>(_width), static_cast<float>(_height));
+    glUniform4f(program->Uniform("_Color"), color.r, color.g, color.b, color.a);
+    ShaderBindings bindings(*program);
+    bindings.BindTexture("_MainTex", texture != 0 ? texture : _white);
+    bindings.BindValues(material.values());
+    DrawVertices();
+    glActiveTexture(GL_TEXTURE0);
+    _program.Use();
 }
 
 void UIDrawer::UseClip(const Clip& clip) {
@@ -319,19 +357,10 @@ void UIDrawer::DrawText(const Text& text, const Rect& rect, float alpha) {
             const FontAtlas::Glyph& glyph = _font->Get(codes[c]);
             const Rect quad = Rect::MinMaxRect(pen + glyph.left * scale, baseline + glyph.bottom * scale,
                                                pen + glyph.right * scale, baseline + glyph.top * scale);
-            Quad(quad, glyph.u0, glyph.v0, glyph.u1, glyph.v1, color);
+            ImageGeometry::Quad(quad, glyph.u0, glyph.v0, glyph.u1, glyph.v1, color, _vertices);
             pen += glyph.advance * scale;
         }
     }
-}
-
-void UIDrawer::Quad(const Rect& rect, float u0, float v0, float u1, float v1, const Color& color) {
-    const Vertex corners[4] = {{rect.xMin(), rect.yMin(), u0, v0, color.r, color.g, color.b, color.a},
-                               {rect.xMax(), rect.yMin(), u1, v0, color.r, color.g, color.b, color.a},
-                               {rect.xMax(), rect.yMax(), u1, v1, color.r, color.g, color.b, color.a},
-                               {rect.xMin(), rect.yMax(), u0, v1, color.r, color.g, color.b, color.a}};
-    _vertices.insert(_vertices.end(),
-                     {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
 }
 
 void UIDrawer::UseTexture(unsigned texture, bool coverage) {
@@ -349,9 +378,13 @@ void UIDrawer::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _batchTexture != 0 ? _batchTexture : _white);
     glUniform1i(_program.Uniform("uAlphaTexture"), _batchCoverage ? 1 : 0);
+    DrawVertices();
+}
+
+void UIDrawer::DrawVertices() {
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UIVertex)),
                  _vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     glBindVertexArray(0);

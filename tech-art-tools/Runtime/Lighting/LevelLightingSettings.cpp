@@ -1,6 +1,7 @@
 #include "tech-art-tools/Runtime/Lighting/LevelLightingSettings.h"
 
 #include "engine/Assets/KeyedAssetStore.h"
+#include "engine/Assets/TextureAsset.h"
 #include "engine/Core/Console.h"
 #include "engine/Rendering/Cubemap.h"
 #include "engine/Rendering/RenderSettings.h"
@@ -37,14 +38,31 @@ void LevelLightingSettings::TryApplyLightingSettings() {
     RenderSettings::SetAmbientSkyColor(config.AmbientSkyColor);
     RenderSettings::SetAmbientEquatorColor(config.AmbientEquatorColor);
     RenderSettings::SetAmbientGroundColor(config.AmbientGroundColor);
-    RenderSettings::SetCustomReflection(
-        config.ReflectionCubeMap.key().empty() ? nullptr : Engine::Cubemap::Make(config.ReflectionCubeMap.key()));
+    RenderSettings::SetCustomReflection(Reflection(config.ReflectionCubeMap.key()));
     RenderSettings::SetFog(config.FogEnabled);
     RenderSettings::SetFogMode(config.FogMode);
     RenderSettings::SetFogColor(config.FogColor);
     RenderSettings::SetFogStartDistance(config.FogStartDistance);
     RenderSettings::SetFogEndDistance(config.FogEndDistance);
     RenderSettings::SetSubtractiveShadowColor(config.RealtimeShadowColor);
+}
+
+std::shared_ptr<Engine::Cubemap> LevelLightingSettings::Reflection(const std::string& key) {
+    if (key.empty()) {
+        return nullptr;
+    }
+    if (key != _reflectionKey) {
+        _reflectionKey = key;
+        _reflection.reset();
+        try {
+            _reflection = Engine::Cubemap::FromAsset(*Engine::KeyedAssetStore::Main()->LoadTextureNow(key));
+        } catch (const std::exception& error) {
+            // The level goes on without a reflection.
+            Engine::Console::Error("LevelLightingSettings on '" + name() + "': the reflection cube map '" +
+                                   key + "' cannot be read: " + error.what());
+        }
+    }
+    return _reflection;
 }
 
 }  // namespace KalvoraGames::Graphics::Lighting

@@ -28,6 +28,16 @@ TEST(AssetCatalogTest, FindsEntriesByKeyAndLabel) {
     EXPECT_EQ(catalog.FullPath(*planes[0]), "/content/prefabs/Plane_01.json");
 }
 
+TEST(AssetCatalogTest, ASpriteKeepsItsBorder) {
+    auto catalog = AssetCatalog::Parse(Json::parse(R"({"assets": [
+        {"key": "Frame", "type": "sprite", "path": "sprites/Frame.png", "border": [1, 2, 3, 4.5]},
+        {"key": "Plain", "type": "sprite", "path": "sprites/Plain.png"}
+    ]})"),
+                                       "catalog.json", "/content");
+    EXPECT_EQ(catalog.Find("Frame")->border, Engine::Vector4(1, 2, 3, 4.5f));
+    EXPECT_EQ(catalog.Find("Plain")->border, Engine::Vector4());
+}
+
 struct BadCatalog {
     const char* text;
     const char* message;
@@ -58,7 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalog{R"({"assets": [{"key": "a", "type": "text", "path": "a.txt", "labels": ["x", 3]}]})",
                    "assets[0].labels[1]: expected a string"},
         BadCatalog{R"({"assets": [{"key": "a", "type": "text", "path": "a.txt", "label": "x"}]})",
-                   "assets[0].label: unknown member (expected key, type, path, labels)"},
+                   "assets[0].label: unknown member (expected key, type, path, labels, border)"},
+        BadCatalog{
+            R"({"assets": [{"key": "a", "type": "texture", "path": "a.png", "border": [1, 1, 1, 1]}]})",
+            "assets[0].border: only a sprite has a border"},
+        BadCatalog{
+            R"({"assets": [{"key": "a", "type": "sprite", "path": "a.png", "border": [1, 1, -1, 1]}]})",
+            "assets[0].border: expected [left, bottom, right, top] in pixels, each 0 or more"},
+        BadCatalog{R"({"assets": [{"key": "a", "type": "sprite", "path": "a.png", "border": [1, 1]}]})",
+                   "assets[0].border: expected [left, bottom, right, top] in pixels"},
         BadCatalog{
             R"({"assets": [{"key": "a", "type": "text", "path": "a.txt"}, {"key": "a", "type": "text", "path": "b.txt"}]})",
             "assets[1].key: duplicate key 'a' (first at assets[0])"}));

@@ -6,18 +6,24 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/SpriteAsset.h"
 #include "engine/Assets/TextureAsset.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Cubemap.h"
 #include "engine/Rendering/Material.h"
 #include "engine/Rendering/MeshFilter.h"
 #include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/PngImage.h"
 #include "engine/Rendering/RenderSettings.h"
 #include "engine/Rendering/RenderTexture.h"
+#include "engine/Rendering/Shader.h"
+#include "engine/Rendering/ShaderProgram.h"
+#include "engine/Rendering/Texture2D.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Canvas.h"
@@ -46,6 +52,7 @@ constexpr int kSize = 64;
 class RenderSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::ContentFolder::Set(Engine::ContentFolder::Locate());  // the content's shaders
         Engine::Screen::SetResolution(kSize, kSize);
         Engine::RenderSettings::SetAmbientMode(Engine::AmbientMode::Flat);
         Engine::RenderSettings::SetAmbientLight(Color::white());
@@ -149,6 +156,33 @@ TEST_F(RenderSystemTest, LinearFogReachesItsColourAtTheEndDistance) {
     }
 }
 
+// A red quad facing the camera in white light, with a blue environment or none: a fifth of the
+// blue shows facing the camera at full strength.
+TEST_F(RenderSystemTest, TheCustomReflectionTintsMeshesByItsStrength) {
+    ZELVANE_REQUIRE_RENDERER(renderer);
+    Box("Quad", {0, 0, 3}, Color(1, 0, 0, 1), Engine::PrimitiveType::Quad);
+    const auto blue = Engine::Cubemap::Solid("Blue", 0, 0, 255);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Engine::Cubemap> reflection;
+        float intensity;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"none", nullptr, 1, {255, 0, 0, 255}},
+        {"full strength", blue, 1, {204, 0, 51, 255}},
+        {"half strength", blue, 0.5f, {230, 0, 26, 255}},
+        {"no strength", blue, 0, {255, 0, 0, 255}},
+        {"another environment", Engine::Cubemap::Solid("Green", 0, 255, 0), 1, {204, 51, 0, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::RenderSettings::SetCustomReflection(c.reflection);
+        Engine::RenderSettings::SetReflectionIntensity(c.intensity);
+        renderer.Render();
+        ExpectColor(Centre(), c.expected, 3);
+    }
+}
+
 TEST_F(RenderSystemTest, TextIsDrawnInsideItsRectangle) {
     ZELVANE_REQUIRE_RENDERER(renderer);
     auto canvas = SceneObject::Create("Canvas");
@@ -231,41 +265,211 @@ TEST_F(RenderSystemTest, ASpriteThatCannotBeDecodedIsLoggedOnceAndNotDrawn) {
     EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Error, "'Broken'"));
 }
 
-TEST_F(RenderSystemTest, AFilledImageShowsItsFillFromTheLeft) {
+TEST_F(RenderSystemTest, ALinearFillGrowsFromItsOriginEdge) {
     ZELVANE_REQUIRE_RENDERER(renderer);
     auto canvas = RootCanvas();
     SceneObject& bar = Panel("Bar", canvas->transform(), {40, 20}, Color(1, 1, 1, 1));  // x 12..52, y 22..42
     auto* image = bar.GetComponent<Engine::Image>();
-    auto* gauge = bar.AddComponent<Engine::CanvasRenderer>();
+    using Method = Engine::Image::FillMethod;
     struct Case {
         const char* name;
         Engine::Image::Type type;
+        Method method;
+        int origin;
         float fillAmount;
-        float materialFill;  // below 0: no material
-        int lastFilledX;     // the last column drawn
+        int firstX, lastX;  // the columns drawn (lastX < firstX: none)
+        int firstY, lastY;  // the rows drawn
     };
-    const Case cases[] = {{"Simple", Engine::Image::Type::Simple, 0.5f, -1, 51},
-                          {"Filled half", Engine::Image::Type::Filled, 0.5f, -1, 31},
-                          {"Material at a quarter", Engine::Image::Type::Simple, 1, 0.25f, 21},
-                          {"Both halves", Engine::Image::Type::Filled, 0.5f, 0.5f, 21},
-                          {"Empty", Engine::Image::Type::Filled, 0, -1, 11}};
+    const Case cases[] = {
+        {"Simple ignores the fill", Engine::Image::Type::Simple, Method::Horizontal, 0, 0.5f, 12, 51, 22, 41},
+        {"from the left", Engine::Image::Type::Filled, Method::Horizontal, 0, 0.5f, 12, 31, 22, 41},
+        {"from the right", Engine::Image::Type::Filled, Method::Horizontal, 1, 0.25f, 42, 51, 22, 41},
+        {"from the bottom", Engine::Image::Type::Filled, Method::Vertical, 0, 0.5f, 12, 51, 22, 31},
+        {"from the top", Engine::Image::Type::Filled, Method::Vertical, 1, 0.5f, 12, 51, 32, 41},
+        {"empty", Engine::Image::Type::Filled, Method::Horizontal, 0, 0, 12, 11, 22, 41}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         image->SetType(c.type);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
         image->SetFillAmount(c.fillAmount);
-        std::shared_ptr<Engine::Material> material;
-        if (c.materialFill >= 0) {
-            material = std::make_shared<Engine::Material>("UI/Gauge");
-            material->SetFloat("_FillAmount", c.materialFill);
-        }
-        gauge->SetMaterial(material);
         renderer.Render();
-        if (c.lastFilledX >= 12) {
-            ExpectColor(renderer.PixelAt(12, 32), {255, 255, 255, 255});
-            ExpectColor(renderer.PixelAt(c.lastFilledX, 32), {255, 255, 255, 255});
+        for (int x = 10; x < 54; ++x) {
+            for (int y = 20; y < 44; ++y) {
+                const bool drawn = x >= c.firstX && x <= c.lastX && y >= c.firstY && y <= c.lastY;
+                ASSERT_EQ(renderer.PixelAt(x, y).r, drawn ? 255 : 0) << x << ", " << y;
+            }
         }
-        ExpectColor(renderer.PixelAt(c.lastFilledX + 1, 32), {0, 0, 0, 255});
     }
+}
+
+// Which quadrants of a square image a radial fill covers, sampled at their middles.
+TEST_F(RenderSystemTest, ARadialFillSweepsRoundItsOrigin) {
+    ZELVANE_REQUIRE_RENDERER(renderer);
+    auto canvas = RootCanvas();
+    SceneObject& dial = Panel("Dial", canvas->transform(), {40, 40}, Color(1, 1, 1, 1));  // 12..52
+    auto* image = dial.GetComponent<Engine::Image>();
+    image->SetType(Engine::Image::Type::Filled);
+    using Method = Engine::Image::FillMethod;
+    struct Case {
+        const char* name;
+        Method method;
+        int origin;
+        bool clockwise;
+        float fillAmount;
+        bool topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"a quarter from the top, clockwise", Method::Radial360, 2, true, 0.25f, false, true, false, false},
+        {"a quarter from the top, counter-clockwise", Method::Radial360, 2, false, 0.25f, true, false, false,
+         false},
+        {"a quarter from the bottom, clockwise", Method::Radial360, 0, true, 0.25f, false, false, true,
+         false},
+        {"half from the top, clockwise", Method::Radial360, 2, true, 0.5f, false, true, false, true},
+        {"three quarters from the right, clockwise", Method::Radial360, 1, true, 0.75f, true, false, true,
+         true},
+        {"whole", Method::Radial360, 0, true, 1, true, true, true, true},
+        {"nothing", Method::Radial360, 0, true, 0, false, false, false, false},
+        {"half round the bottom edge, clockwise", Method::Radial180, 0, true, 0.5f, true, false, true, false},
+        {"half round the left edge, counter-clockwise", Method::Radial180, 1, false, 0.5f, false, false, true,
+         true},
+        {"0.6 round the bottom-right corner, clockwise", Method::Radial90, 3, true, 0.6f, true, false, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillClockwise(c.clockwise);
+        image->SetFillAmount(c.fillAmount);
+        renderer.Render();
+        EXPECT_EQ(renderer.PixelAt(22, 42).r, c.topLeft ? 255 : 0);
+        EXPECT_EQ(renderer.PixelAt(42, 42).r, c.topRight ? 255 : 0);
+        EXPECT_EQ(renderer.PixelAt(22, 22).r, c.bottomLeft ? 255 : 0);
+        EXPECT_EQ(renderer.PixelAt(42, 22).r, c.bottomRight ? 255 : 0);
+    }
+}
+
+// A 12-pixel sprite with a 4-pixel border: red corners, green edges, a blue middle.
+std::shared_ptr<Engine::SpriteAsset> FramedSprite(const std::filesystem::path& folder) {
+    Engine::PngImage image{12, 12, {}};
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const int outer = (x < 4 || x >= 8 ? 1 : 0) + (y < 4 || y >= 8 ? 1 : 0);
+            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(outer == 2 ? 255 : 0),
+                                                     static_cast<std::uint8_t>(outer == 1 ? 255 : 0),
+                                                     static_cast<std::uint8_t>(outer == 0 ? 255 : 0), 255});
+        }
+    }
+    const std::string path = (folder / "Framed.png").string();
+    image.Write(path);
+    return std::make_shared<Engine::SpriteAsset>("Framed", Engine::TextureAsset::Load("Framed", path),
+                                                 Engine::Vector4(4, 4, 4, 4));
+}
+
+TEST_F(RenderSystemTest, ASlicedImageKeepsItsCornersAtAnySize) {
+    ZELVANE_REQUIRE_RENDERER(renderer);
+    auto canvas = RootCanvas();
+    SceneObject& frame = Panel("Frame", canvas->transform(), {20, 20}, Color(1, 1, 1, 1));
+    auto* image = frame.GetComponent<Engine::Image>();
+    image->SetSprite(FramedSprite(engine.DataPath()));
+    image->SetType(Engine::Image::Type::Sliced);
+    auto* rect = frame.GetComponent<Engine::RectTransform>();
+    rect->SetPivot({0, 0});  // the lower left corner stays at the screen's centre
+    struct Case {
+        float width, height;
+        int corner;  // pixels of each corner
+    };
+    for (const Case& c : {Case{20, 20, 4}, Case{30, 30, 4}, Case{12, 28, 4}, Case{6, 6, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        rect->SetSizeDelta({c.width, c.height});
+        renderer.Render();
+        const auto pixel = [&](int x, int y) { return renderer.PixelAt(kSize / 2 + x, kSize / 2 + y); };
+        const int right = static_cast<int>(c.width) - 1;
+        const int top = static_cast<int>(c.height) - 1;
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, top}, std::pair{right, top}}) {
+            ExpectColor(pixel(x, y), {255, 0, 0, 255});
+        }
+        // The last pixel of the corner is all red; the next one is not (unless the corners meet).
+        EXPECT_GT(pixel(c.corner - 1, c.corner - 1).r, 200);
+        if (c.corner * 2 < static_cast<int>(c.width)) {
+            EXPECT_LT(pixel(c.corner, c.corner - 1).r, 200);
+            EXPECT_LT(pixel(right - c.corner + 1, top - c.corner).r, 200);
+            EXPECT_GT(pixel(right - c.corner + 1, top - c.corner + 1).r, 200);
+            ExpectColor(pixel(static_cast<int>(c.width) / 2, 1), {0, 255, 0, 255}, 40);
+            ExpectColor(pixel(static_cast<int>(c.width) / 2, static_cast<int>(c.height) / 2),
+                        {0, 0, 255, 255}, 40);
+        }
+    }
+}
+
+// The content's speed gauge: a ring open at the bottom, lit clockwise from the lower left.
+TEST_F(RenderSystemTest, TheGaugeMaterialLightsItsRingAsFarAsItsFill) {
+    ZELVANE_REQUIRE_RENDERER(renderer);
+    auto canvas = RootCanvas();
+    SceneObject& gauge =
+        Panel("Gauge", canvas->transform(), {40, 40}, Color(1, 1, 1, 1));  // 12..52, ring 16..20
+    auto material = std::make_shared<Engine::Material>("UI/Gauge");
+    gauge.AddComponent<Engine::CanvasRenderer>()->SetMaterial(material);
+    struct Case {
+        float fill;
+        int left, upperRight, right;  // red of the ring there: 64 the faint track, 255 lit
+    };
+    for (const Case& c : {Case{0, 64, 64, 64}, Case{0.5f, 255, 64, 64}, Case{1, 255, 255, 255}}) {
+        SCOPED_TRACE(c.fill);
+        material->SetFloat("_FillAmount", c.fill);
+        renderer.Render();
+        EXPECT_NEAR(renderer.PixelAt(14, 32).r, c.left, 4);
+        EXPECT_NEAR(renderer.PixelAt(44, 44).r, c.upperRight, 4);
+        EXPECT_NEAR(renderer.PixelAt(50, 32).r, c.right, 4);
+        EXPECT_EQ(renderer.PixelAt(32, 14).r, 0);  // the opening at the bottom
+        EXPECT_EQ(renderer.PixelAt(32, 32).r, 0);  // inside the ring
+    }
+    EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), 0u);
+}
+
+// A UI shader that shows the texture "_Sampled", a global one unless its material has its own.
+constexpr const char* kSampledFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+uniform sampler2D _Sampled;
+out vec4 fragColor;
+void main() { fragColor = texture(_Sampled, vUV); }
+)";
+
+TEST_F(RenderSystemTest, AGlobalTextureIsSampledByADrawUnlessItsMaterialHasItsOwn) {
+    ZELVANE_REQUIRE_RENDERER(renderer);
+    const auto vertex = Engine::ShaderProgram::Find("UI/Gauge")->Sources(0, {}).vertex;
+    Engine::ShaderProgram::Register(std::make_shared<Engine::ShaderProgram>(
+        "Test/Sampled", std::vector<Engine::ShaderProgram::Pass>{{vertex, kSampledFragment}}));
+    auto canvas = RootCanvas();
+    SceneObject& panel = Panel("Panel", canvas->transform(), {20, 20}, Color(1, 1, 1, 1));
+    auto material = std::make_shared<Engine::Material>("Test/Sampled");
+    panel.AddComponent<Engine::CanvasRenderer>()->SetMaterial(material);
+    Engine::Shader::SetGlobalTexture("_Sampled", Engine::Texture2D::Solid("Green", 0, 255, 0, 255));
+    renderer.Render();
+    ExpectColor(Centre(), {0, 255, 0, 255});
+    material->SetTexture("_Sampled", Engine::Texture2D::Solid("Red", 255, 0, 0, 255));
+    renderer.Render();
+    ExpectColor(Centre(), {255, 0, 0, 255});
+    // Textures go while their context is still there.
+    Engine::Shader::SetGlobalTexture("_Sampled", nullptr);
+}
+
+TEST_F(RenderSystemTest, AnElementWhoseShaderCannotBeFoundIsLeftOutAndLoggedOnce) {
+    ZELVANE_REQUIRE_RENDERER(renderer);
+    auto canvas = RootCanvas();
+    SceneObject& panel = Panel("Panel", canvas->transform(), {20, 20}, Color(1, 1, 1, 1));
+    panel.AddComponent<Engine::CanvasRenderer>()->SetMaterial(
+        std::make_shared<Engine::Material>("UI/NoSuchShader"));
+    Panel("Child", panel.transform(), {4, 4}, Color(0, 1, 0, 1));
+    renderer.Render();
+    renderer.Render();
+    ExpectColor(renderer.PixelAt(24, 24), {0, 0, 0, 255});
+    ExpectColor(Centre(), {0, 255, 0, 255});  // its children still draw
+    EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(engine.Console().Contains(Engine::LogType::Error, "UI/NoSuchShader"));
 }
 
 TEST_F(RenderSystemTest, LaterUIElementsCoverEarlierOnesAndGroupsFadeTheirSubtree) {

@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Assets/KeyedAssetStore.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Cubemap.h"
+#include "engine/Rendering/MeshFilter.h"
+#include "engine/Rendering/MeshRenderer.h"
 #include "engine/Rendering/RenderSettings.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/Transform.h"
+#include "engine/UI/Screen.h"
+#include "tests/support/HeadlessRenderer.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -25,7 +33,7 @@ void SetMarkers() {
     RenderSettings::SetAmbientSkyColor(Color(0.7f, 0.7f, 0.7f, 1));
     RenderSettings::SetAmbientEquatorColor(Color(0.6f, 0.6f, 0.6f, 1));
     RenderSettings::SetAmbientGroundColor(Color(0.5f, 0.5f, 0.5f, 1));
-    RenderSettings::SetCustomReflection(Engine::Cubemap::Make("Marker"));
+    RenderSettings::SetCustomReflection(Engine::Cubemap::Solid("Marker", 1, 2, 3));
     RenderSettings::SetFog(true);
     RenderSettings::SetFogMode(Engine::FogMode::ExponentialSquared);
     RenderSettings::SetFogColor(Color(0.4f, 0.4f, 0.4f, 1));
@@ -82,11 +90,15 @@ Expected FromAuthored(float shade, const std::string& reflection) {
             Color(0, shade, shade, 1)};
 }
 
+// A cube map of the content (six faces side by side).
+constexpr const char* kReflection = "Reflection_Level_001";
+
 struct Case {
     const char* name;
     // Configs of the level components started one after another (null: an empty field).
     std::vector<std::shared_ptr<const LightingSettingsConfig>> levels;
     Expected expected;
+    unsigned errors = 0;
 };
 
 TEST(LevelLightingSettingsTest, StartingWritesTheAssetIntoTheGlobalSettings) {
@@ -100,11 +112,16 @@ TEST(LevelLightingSettingsTest, StartingWritesTheAssetIntoTheGlobalSettings) {
     const Case cases[] = {
         {"an empty field leaves every global as it was", {nullptr}, markers},
         {"the code defaults", {config({})}, defaults},
-        {"fog off still writes its mode, colour and distances", {config(Authored(0.5f, "Sky"))},
-         FromAuthored(0.5f, "Sky")},
+        {"fog off still writes its mode, colour and distances",
+         {config(Authored(0.5f, kReflection))},
+         FromAuthored(0.5f, kReflection)},
         {"a second level overwrites the first",
-         {config(Authored(0.5f, "Sky")), config(Authored(0.25f, ""))},
+         {config(Authored(0.5f, kReflection)), config(Authored(0.25f, ""))},
          FromAuthored(0.25f, "")},
+        {"a reflection that cannot be read is cleared (logged)",
+         {config(Authored(0.5f, "NoSuchCubeMap"))},
+         FromAuthored(0.5f, ""),
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +134,44 @@ TEST(LevelLightingSettingsTest, StartingWritesTheAssetIntoTheGlobalSettings) {
             engine.Step();
         }
         ExpectGlobals(c.expected);
+        EXPECT_EQ(engine.Console().Count(Engine::LogType::Error), c.errors);
         RenderSettings::Reset();
     }
+}
+
+// Level_001's own asset, with and without its reflection, on a grey box in front of a camera.
+TEST(LevelLightingSettingsTest, TheLevelsReflectionChangesThePicture) {
+    Testing::TestEngine engine;
+    Testing::HeadlessRenderer renderer;
+    ZELVANE_REQUIRE_RENDERER(renderer);
+    Engine::Screen::SetResolution(32, 32);
+    auto camera = Engine::SceneObject::Create("Camera");
+    camera->AddComponent<Engine::Camera>();
+    auto box = Engine::SceneObject::Create("Box");
+    box->transform().SetPosition({0, 0, 3});
+    box->AddComponent<Engine::MeshFilter>()->SetPrimitive(Engine::PrimitiveType::Cube);
+    box->AddComponent<Engine::MeshRenderer>()->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+    const auto level =
+        Engine::KeyedAssetStore::Main()->LoadConfigNow<LightingSettingsConfig>("Level_001_LightingSettings");
+    auto picture = [&](const LightingSettingsConfig& config) {
+        auto object = Engine::SceneObject::Create("Lighting");
+        object->AddComponent<LevelLightingSettings>()->SetConfig(
+            std::make_shared<const LightingSettingsConfig>(config));
+        engine.Step();
+        renderer.Render();
+        return renderer.PixelAt(16, 16);
+    };
+    LightingSettingsConfig without = level;
+    without.ReflectionCubeMap = Engine::AssetReference();
+    const Engine::Color32 plain = picture(without);
+    const Engine::Color32 reflecting = picture(level);
+    ASSERT_TRUE(RenderSettings::customReflection());
+    EXPECT_EQ(RenderSettings::customReflection()->faceSize(), 32);
+    EXPECT_GT(std::abs(plain.r - reflecting.r) + std::abs(plain.g - reflecting.g) +
+                  std::abs(plain.b - reflecting.b),
+              20);
+    Engine::Screen::Reset();
+    RenderSettings::Reset();
 }
 
 TEST(LevelLightingSettingsTest, ValidatedValuesAreAppliedAgain) {
