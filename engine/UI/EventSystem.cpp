@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <set>
 
 #include "engine/Core/Console.h"
 #include "engine/Input/Input.h"
@@ -110,30 +109,48 @@ bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* object) {
     return false;
 }
 
-// The walk reaches an object only through parents whose groups block raycasts, so the
+// The chain reaches an object only through parents whose groups block raycasts, so the
 // object's own groups decide.
 bool GroupsBlockRaycasts(const SceneObject& object) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->enabled() && !group->blocksRaycasts()) {
+    if (object.GetComponent<CanvasGroup>() == nullptr) {
+        return true;
+    }
+    for (const auto& component : object.components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (group != nullptr && group->enabled() && !group->blocksRaycasts()) {
             return false;
         }
     }
     return true;
 }
 
-struct RaycastWalk {
+// The way from a scene's root down to a hit object: whether the pointer gets there (active
+// objects, enabled canvases, groups that block raycasts, inside the viewport of a scroll
+// view above) and the sorting order of the canvas the object draws with.
+struct RaycastChain {
     Vector2 point;
-    int depth = 0;
-    std::vector<RaycastResult> hits;
+    bool reached = true;
+    bool underCanvas = false;
+    int sortingOrder = 0;
+    // The viewport object of the nearest scroll view above, still to come.
+    const SceneObject* viewport = nullptr;
 
-    // `viewport` is the viewport object of the nearest scroll view above, still to come.
-    void Visit(SceneObject& object, bool underCanvas, int sortingOrder, const SceneObject* viewport) {
+    void Follow(const SceneObject& object) {
+        if (const SceneObject* parent = object.parentObject()) {
+            Follow(*parent);
+        }
+        if (reached) {
+            reached = Enter(object);
+        }
+    }
+
+    bool Enter(const SceneObject& object) {
         if (!object.activeSelf()) {
-            return;
+            return false;
         }
         if (const Canvas* canvas = object.GetComponent<Canvas>()) {
             if (!canvas->enabled()) {
-                return;
+                return false;
             }
             if (!underCanvas || canvas->overrideSorting()) {
                 sortingOrder = canvas->sortingOrder();
@@ -141,42 +158,131 @@ struct RaycastWalk {
             underCanvas = true;
         }
         if (!GroupsBlockRaycasts(object)) {
-            return;  // nothing below a group that lets pointers through is hit
+            return false;  // nothing below a group that lets pointers through is hit
         }
         if (const ScrollRect* scroll = object.GetComponent<ScrollRect>();
             scroll != nullptr && scroll->enabled() && scroll->viewport() != nullptr) {
             viewport = &scroll->viewport()->sceneObject();
         }
-        if (&object == viewport && !viewport->GetComponent<RectTransform>()->WorldRect().Contains(point)) {
-            return;  // a scroll view's viewport clips what lies under it
-        }
-        if (underCanvas) {
-            bool hit = false;
-            for (const RaycastTarget* target : object.GetComponents<RaycastTarget>()) {
-                ++depth;
-                if (!hit && target->enabled() && target->raycastTarget() && target->Raycast(point)) {
-                    RaycastResult result;
-                    result.gameObject = Ref<SceneObject>(&object);
-                    result.screenPosition = point;
-                    result.sortingOrder = sortingOrder;
-                    result.depth = depth;
-                    hits.push_back(result);
-                    hit = true;
-                }
-            }
-        }
-        const Transform& transform = object.transform();
-        for (int i = 0; i < transform.childCount(); ++i) {
-            Visit(transform.GetChild(i).sceneObject(), underCanvas, sortingOrder, viewport);
-        }
-    }
-
-    void VisitScene(const Scene& scene) {
-        for (const auto& root : scene.GetRootGameObjects()) {
-            Visit(*root, false, 0, nullptr);
-        }
+        // A scroll view's viewport clips what lies under it.
+        return &object != viewport || viewport->GetComponent<RectTransform>()->WorldRect().Contains(point);
     }
 };
+
+// Scenes are drawn in load order, the DontDestroyOnLoad scene last; -1 for an object of
+// no scene that is drawn.
+int SceneRank(const SceneObject& object) {
+    const Scene* scene = object.scene();
+    if (scene == nullptr) {
+        return -1;
+    }
+    const int count = SceneManager::sceneCount();
+    for (int i = 0; i < count; ++i) {
+        if (&SceneManager::GetSceneAt(i) == scene) {
+            return i;
+        }
+    }
+    const Scene* persistent = SceneManager::GetSceneByName(SceneManager::kDontDestroyOnLoadSceneName);
+    if (persistent != nullptr && persistent == scene && persistent->name() == SceneManager::kDontDestroyOnLoadSceneName) {
+        return count;
+    }
+    return -1;
+}
+
+int HierarchyDepth(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* o = object.parentObject(); o != nullptr; o = o->parentObject()) {
+        ++depth;
+    }
+    return depth;
+}
+
+struct Hit {
+    RaycastResult result;
+    const SceneObject* object = nullptr;
+    int sceneRank = 0;
+};
+
+// Whether `a` is drawn after `b` (two different objects): a later scene, else later in
+// the depth-first walk of the scene, where children come after their parent and later
+// siblings after earlier ones.
+bool DrawnAfter(const Hit& a, const Hit& b) {
+    if (a.sceneRank != b.sceneRank) {
+        return a.sceneRank > b.sceneRank;
+    }
+    const SceneObject* x = a.object;
+    const SceneObject* y = b.object;
+    int dx = HierarchyDepth(*x);
+    int dy = HierarchyDepth(*y);
+    for (; dx > dy; --dx) {
+        x = x->parentObject();
+    }
+    if (x == b.object) {
+        return true;  // a lies under b
+    }
+    for (; dy > dx; --dy) {
+        y = y->parentObject();
+    }
+    if (y == a.object) {
+        return false;  // b lies under a
+    }
+    while (x->parentObject() != y->parentObject()) {
+        x = x->parentObject();
+        y = y->parentObject();
+    }
+    return x->transform().GetSiblingIndex() > y->transform().GetSiblingIndex();
+}
+
+// Every hit object once, topmost first, in `hits` (a buffer kept from raycast to raycast).
+void CollectHits(const Vector2& point, std::vector<Hit>& hits) {
+    hits.clear();
+    for (const RaycastTarget* target : RaycastTarget::EnabledTargets()) {
+        if (target->IsDestroyed() || !target->isAttached() || !target->enabled() || !target->raycastTarget() ||
+            !target->Raycast(point)) {
+            continue;
+        }
+        SceneObject& object = target->sceneObject();
+        const bool known = std::any_of(hits.begin(), hits.end(), [&](const Hit& hit) { return hit.object == &object; });
+        if (known) {
+            continue;  // one hit per object, whichever of its targets is hit
+        }
+        const int sceneRank = SceneRank(object);
+        RaycastChain chain;
+        chain.point = point;
+        chain.Follow(object);
+        if (sceneRank < 0 || !chain.reached || !chain.underCanvas) {
+            continue;
+        }
+        Hit hit;
+        hit.result.gameObject = Ref<SceneObject>(&object);
+        hit.result.screenPosition = point;
+        hit.result.sortingOrder = chain.sortingOrder;
+        hit.object = &object;
+        hit.sceneRank = sceneRank;
+        hits.push_back(std::move(hit));
+    }
+    // Draw order first (its rank is the depth), then the topmost first: higher sorting
+    // orders, within one the later drawn.
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return DrawnAfter(b, a); });
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        hits[i].result.depth = static_cast<int>(i) + 1;
+    }
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.result.sortingOrder != b.result.sortingOrder) {
+            return a.result.sortingOrder > b.result.sortingOrder;
+        }
+        return a.result.depth > b.result.depth;
+    });
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        hits[i].result.index = static_cast<int>(i);
+    }
+}
+
+// The raycast's buffer (a raycast runs no code that raycasts).
+std::vector<Hit>& HitBuffer() {
+    static std::vector<Hit> hits;
+    return hits;
+}
 
 }  // namespace
 
@@ -194,35 +300,27 @@ void EventSystem::SetPixelDragThreshold(int pixels) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) {
-    RaycastWalk walk;
-    walk.point = screenPosition;
-    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-        walk.VisitScene(SceneManager::GetSceneAt(i));
+    auto& hits = HitBuffer();
+    CollectHits(screenPosition, hits);
+    std::vector<RaycastResult> results;
+    results.reserve(hits.size());
+    for (const Hit& hit : hits) {
+        results.push_back(hit.result);
     }
-    if (Scene* persistent = SceneManager::GetSceneByName(SceneManager::kDontDestroyOnLoadSceneName);
-        persistent != nullptr && persistent->name() == SceneManager::kDontDestroyOnLoadSceneName) {
-        walk.VisitScene(*persistent);
-    }
-    std::stable_sort(walk.hits.begin(), walk.hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingOrder != b.sortingOrder) {
-            return a.sortingOrder > b.sortingOrder;
-        }
-        return a.depth > b.depth;
-    });
-    for (std::size_t i = 0; i < walk.hits.size(); ++i) {
-        walk.hits[i].index = static_cast<int>(i);
-    }
-    return walk.hits;
+    hits.clear();
+    return results;
 }
 
 RaycastResult EventSystem::RaycastTopmost(const Vector2& screenPosition) {
-    auto hits = RaycastAll(screenPosition);
-    if (hits.empty()) {
-        RaycastResult none;
-        none.screenPosition = screenPosition;
-        return none;
+    auto& hits = HitBuffer();
+    CollectHits(screenPosition, hits);
+    RaycastResult topmost;
+    topmost.screenPosition = screenPosition;
+    if (!hits.empty()) {
+        topmost = hits.front().result;
     }
-    return hits.front();
+    hits.clear();
+    return topmost;
 }
 
 void EventSystem::OnEnable() {
@@ -247,16 +345,24 @@ void EventSystem::Update() {
 void EventSystem::Process() {
     // A callback may destroy this component; keep it alive until the pass is over.
     const auto keepAlive = shared_from_this();
-    const std::vector<Touch> touches = Input::touches();
-    std::set<int> present;
-    for (const Touch& touch : touches) {
-        present.insert(touch.fingerId);
-        ProcessTouch(touch);
+    // The frame's touches hold still through the frame (what the callbacks inject waits for
+    // the next one); the count is read again in case a callback resets the input.
+    const bool touched = Input::touchCount() > 0;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        ProcessTouch(Input::GetTouch(i));
     }
+    const auto present = [](int id) {
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            if (Input::GetTouch(i).fingerId == id) {
+                return true;
+            }
+        }
+        return false;
+    };
     // A finger that vanished without ending (Input was reset) is released where it was.
     std::vector<int> vanished;
     for (const auto& [id, data] : _pointers) {
-        if (id != PointerEventData::kMousePointerId && !present.contains(id)) {
+        if (id != PointerEventData::kMousePointerId && !present(id)) {
             vanished.push_back(id);
         }
     }
@@ -268,7 +374,7 @@ void EventSystem::Process() {
             _pointers.erase(id);
         }
     }
-    if (touches.empty() && Input::mousePresent()) {
+    if (!touched && Input::mousePresent()) {
         ProcessMouse();
     }
 }

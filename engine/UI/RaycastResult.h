@@ -14,7 +14,7 @@ struct RaycastResult {
     Vector2 screenPosition;
     // The sorting order of the canvas the element draws with (higher is on top).
     int sortingOrder = 0;
-    // Draw position within all UI drawn this frame: later (higher) is drawn on top.
+    // Draw position among the hits of the raycast: later (higher) is drawn on top.
     int depth = 0;
     // Place in the sorted result list (0 = topmost).
     int index = 0;

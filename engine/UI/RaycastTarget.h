@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Math/Vector2.h"
 #include "engine/Scene/Component.h"
 
@@ -11,8 +13,17 @@ class RectTransform;
 // enabled RaycastTarget whose raycastTarget flag is set, whose object has a RectTransform
 // and that lies under an enabled Canvas. Visible UI elements (images, texts) derive from
 // it; on its own it is an invisible hit area.
+//
+// Enabled targets on active objects are kept in a list (from OnEnable to OnDisable), so
+// the raycast visits them alone instead of every object of every scene: a subclass that
+// overrides OnEnable or OnDisable calls the base version.
 class RaycastTarget : public Component {
 public:
+    ~RaycastTarget() override;
+
+    // The targets enabled on active objects, in order of enabling.
+    static const std::vector<RaycastTarget*>& EnabledTargets();
+
     bool raycastTarget() const noexcept { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
@@ -25,6 +36,10 @@ public:
     RectTransform* rectTransform() const;
 
     void Visit(FieldVisitor& visitor) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _raycastTarget = true;

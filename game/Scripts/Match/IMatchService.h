@@ -31,6 +31,16 @@ public:
     virtual std::optional<ParticipantInfo> FindUserPlayerParticipantInfo() const = 0;
     virtual std::optional<ParticipantInfo> FindPlayerParticipantInfo(
         const PlayerUniqueId& playerId) const = 0;
+    // The places alone (0 without an entry), for callers that ask every step: a service may
+    // answer them without building the entries.
+    virtual int FindUserPlayerPlace() const {
+        const auto info = FindUserPlayerParticipantInfo();
+        return info ? info->Place : 0;
+    }
+    virtual int FindPlayerPlace(const PlayerUniqueId& playerId) const {
+        const auto info = FindPlayerParticipantInfo(playerId);
+        return info ? info->Place : 0;
+    }
     // Forgets all finish places.
     virtual void ResetPlaces() = 0;
     // Forgets the places and starts finish detection.

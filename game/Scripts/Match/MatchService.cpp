@@ -16,11 +16,14 @@ float TraveledDistanceOf(const IAirplaneLogic& airplane) {
     return physics == nullptr ? 0.0f : physics->TraveledDistance();
 }
 
+std::shared_ptr<const BotConfig> BotConfigOf(const IAirplaneLogic& airplane) {
+    const auto pilot = airplane.AirplanePilot();
+    return pilot == nullptr ? nullptr : pilot->BotConfig();
+}
+
 IMatchService::ParticipantInfo MakeInfo(const IAirplaneLogic& airplane, int place, bool hasFinished) {
     IMatchService::ParticipantInfo info;
-    if (const auto pilot = airplane.AirplanePilot(); pilot != nullptr) {
-        info.BotConfig = pilot->BotConfig();
-    }
+    info.BotConfig = BotConfigOf(airplane);
     info.AirplaneConfigId = airplane.ConfigId();
     info.PlayerUniqueId = airplane.PlayerId();
     info.Place = place;
@@ -91,35 +94,87 @@ void MatchService::HandleOnUpdate(float deltaTime) {
     });
 }
 
-std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {
-    auto racing = _airplaneService->GetAirplanesCollectionCopy();
-    std::sort(racing.begin(), racing.end(),
-              [](const auto& a, const auto& b) { return TraveledDistanceOf(*a) > TraveledDistanceOf(*b); });
-    std::vector<ParticipantInfo> standings = _finishedParticipants;
-    standings.reserve(standings.size() + racing.size());
-    for (const auto& airplane : racing) {
-        standings.push_back(MakeInfo(*airplane, static_cast<int>(standings.size()) + 1, false));
+// The order is the one a sort of the plane list by travelled distance gives: the same
+// comparisons in the same sort, on distances read once per plane.
+void MatchService::SortRacing() const {
+    _racing.clear();
+    for (const auto& airplane : _airplaneService->GetAirplanesInner()) {
+        _racing.push_back(Racer{TraveledDistanceOf(*airplane), &airplane});
     }
+    std::sort(_racing.begin(), _racing.end(), [](const Racer& a, const Racer& b) { return a.Distance > b.Distance; });
+}
+
+std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {
+    SortRacing();
+    std::vector<ParticipantInfo> standings = _finishedParticipants;
+    standings.reserve(standings.size() + _racing.size());
+    for (const Racer& racer : _racing) {
+        standings.push_back(MakeInfo(**racer.Airplane, static_cast<int>(standings.size()) + 1, false));
+    }
+    _racing.clear();
     return standings;
 }
 
-std::optional<IMatchService::ParticipantInfo> MatchService::FindUserPlayerParticipantInfo() const {
-    for (auto& info : GetStandings()) {
-        if (info.IsUser()) {
-            return info;
+template <class FinishedMatch, class RacingMatch>
+MatchService::Found MatchService::FindEntry(FinishedMatch&& finishedMatch, RacingMatch&& racingMatch) const {
+    for (const auto& info : _finishedParticipants) {
+        if (finishedMatch(info)) {
+            return Found{&info, nullptr, info.Place};
         }
     }
+    SortRacing();
+    Found found;
+    for (std::size_t i = 0; i < _racing.size(); ++i) {
+        if (const IAirplaneLogic& airplane = **_racing[i].Airplane; racingMatch(airplane)) {
+            found = Found{nullptr, &airplane, static_cast<int>(_finishedParticipants.size() + i) + 1};
+            break;
+        }
+    }
+    _racing.clear();
+    return found;
+}
+
+std::optional<IMatchService::ParticipantInfo> MatchService::InfoOf(const Found& found) {
+    if (found.Finished != nullptr) {
+        return *found.Finished;
+    }
+    if (found.Racing != nullptr) {
+        return MakeInfo(*found.Racing, found.Place, false);
+    }
     return std::nullopt;
+}
+
+namespace {
+
+bool IsUserEntry(const IMatchService::ParticipantInfo& info) {
+    return info.IsUser();
+}
+bool IsUserPlane(const IAirplaneLogic& airplane) {
+    return BotConfigOf(airplane) == nullptr;
+}
+
+}  // namespace
+
+std::optional<IMatchService::ParticipantInfo> MatchService::FindUserPlayerParticipantInfo() const {
+    return InfoOf(FindEntry(IsUserEntry, IsUserPlane));
+}
+
+int MatchService::FindUserPlayerPlace() const {
+    return FindEntry(IsUserEntry, IsUserPlane).Place;
 }
 
 std::optional<IMatchService::ParticipantInfo> MatchService::FindPlayerParticipantInfo(
     const PlayerUniqueId& playerId) const {
-    for (auto& info : GetStandings()) {
-        if (info.PlayerUniqueId == playerId) {
-            return info;
-        }
-    }
-    return std::nullopt;
+    return InfoOf(FindPlayerEntry(playerId));
+}
+
+int MatchService::FindPlayerPlace(const PlayerUniqueId& playerId) const {
+    return FindPlayerEntry(playerId).Place;
+}
+
+MatchService::Found MatchService::FindPlayerEntry(const PlayerUniqueId& playerId) const {
+    return FindEntry([&](const ParticipantInfo& info) { return info.PlayerUniqueId == playerId; },
+                     [&](const IAirplaneLogic& airplane) { return airplane.PlayerId() == playerId; });
 }
 
 }  // namespace KalvoraGames::Zelvane

@@ -16,8 +16,9 @@ namespace KalvoraGames::Zelvane {
 // Gives every plane that reached the end of the track the next finish place, once per
 // frame (slot MatchService) while the match is playing, and announces it: PlayerFinished
 // for the user's plane, BotFinished for a bot. The listeners take the plane out of the
-// race before the event returns. Standings are built on every query: finished planes in
-// finish order, then the planes still racing, farthest first.
+// race before the event returns. Standings are taken on every query: finished planes in
+// finish order, then the planes still racing, farthest first. A query for one plane sorts
+// the racing planes in a buffer kept from query to query and builds only that plane's entry.
 class MatchService final : public IMatchService {
 public:
     enum class EState { NotInited = 0, Inited = 1, Playing = 2, Finished = 3, Disposed = 4 };
@@ -34,6 +35,8 @@ public:
 
     std::optional<ParticipantInfo> FindUserPlayerParticipantInfo() const override;
     std::optional<ParticipantInfo> FindPlayerParticipantInfo(const PlayerUniqueId& playerId) const override;
+    int FindUserPlayerPlace() const override;
+    int FindPlayerPlace(const PlayerUniqueId& playerId) const override;
     void ResetPlaces() override { _finishedParticipants.clear(); }
     void StartGame() override;
     void FinishGame() override { State = EState::Inited; }
@@ -46,13 +49,34 @@ public:
     EState State = EState::NotInited;
 
 private:
+    // A racing plane with the distance it is ranked by.
+    struct Racer {
+        float Distance = 0.0f;
+        const std::shared_ptr<IAirplaneLogic>* Airplane = nullptr;
+    };
+    // A standings entry found by a query: the finished entry, or the racing plane and its place.
+    struct Found {
+        const ParticipantInfo* Finished = nullptr;
+        const IAirplaneLogic* Racing = nullptr;
+        int Place = 0;
+    };
+
     void HandleOnUpdate(float deltaTime);
+    // The racing planes, farthest first, in _racing (valid until the plane list changes).
+    void SortRacing() const;
+    // The first standings entry that satisfies the predicate (on the finished entry, or on
+    // the racing plane).
+    template <class FinishedMatch, class RacingMatch>
+    Found FindEntry(FinishedMatch&& finishedMatch, RacingMatch&& racingMatch) const;
+    Found FindPlayerEntry(const PlayerUniqueId& playerId) const;
+    static std::optional<ParticipantInfo> InfoOf(const Found& found);
 
     std::shared_ptr<IAirplaneService> _airplaneService;
     std::shared_ptr<IGameLoopService> _gameLoopService;
     std::shared_ptr<IGameEvents> _gameEvents;
     std::vector<ParticipantInfo> _finishedParticipants;
     Base::ListSnapshot<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
+    mutable std::vector<Racer> _racing;
     IGameLoopService::Handler _updateHandler;
 };
 

@@ -190,6 +190,39 @@ TEST(EventSystemTest, RaycastOrdersBySortingOrderThenDrawOrder) {
     EXPECT_FALSE(EventSystem::RaycastTopmost({600, 600}).isValid());
 }
 
+// The raycast visits the targets that are enabled on active objects: one that is disabled,
+// deactivated or destroyed is not hit, and the order is the draw order at the time of the
+// raycast, whatever the order the targets were enabled in.
+TEST(EventSystemTest, RaycastFollowsTargetsAsTheyComeAndGo) {
+    UiWorld ui;
+    SceneObject& a = UiWorld::Element("A", *ui.canvas, 0, 0, 100, 100);
+    SceneObject& group = UiWorld::Element("Group", *ui.canvas, 0, 0, 100, 100);
+    SceneObject& b = UiWorld::Element("B", group, 0, 0, 100, 100);
+    const auto hits = [] { return Names(EventSystem::RaycastAll({50, 50})); };
+    using List = std::vector<std::string>;
+    ASSERT_EQ(hits(), (List{"B", "Group", "A"}));
+
+    b.GetComponent<RaycastTarget>()->SetEnabled(false);
+    EXPECT_EQ(hits(), (List{"Group", "A"}));
+    a.GetComponent<RaycastTarget>()->SetEnabled(false);
+    a.GetComponent<RaycastTarget>()->SetEnabled(true);  // enabled last, still drawn first
+    b.GetComponent<RaycastTarget>()->SetEnabled(true);
+    EXPECT_EQ(hits(), (List{"B", "Group", "A"}));
+
+    group.SetActive(false);
+    EXPECT_EQ(hits(), (List{"A"}));
+    group.SetActive(true);
+    a.transform().SetAsLastSibling();
+    EXPECT_EQ(hits(), (List{"A", "B", "Group"}));
+    EXPECT_EQ(EventSystem::RaycastTopmost({50, 50}).gameObject->name(), "A");
+
+    DestroyImmediate(&a);
+    Destroy(&b);
+    EXPECT_EQ(hits(), (List{"B", "Group"}));  // a deferred destroy is still there
+    ui.engine.RunFrames(1);
+    EXPECT_EQ(hits(), (List{"Group"}));
+}
+
 TEST(EventSystemTest, ADragBeginsAtTheThresholdAndCancelsTheClick) {
     UiWorld ui;
     SceneObject& area = ui.Button("Area", *ui.canvas, 0, 0, 500, 500);

@@ -38,8 +38,7 @@ void AirplaneWidgetViewModel::HandleOnFixedUpdate() {
     } else {
         _rootPosition.SetValue(OffScreenPosition);
     }
-    const auto info = _matchService->FindPlayerParticipantInfo(_playerUniqueId);
-    _userPlace.SetValue(info ? info->Place : 0);
+    _userPlace.SetValue(_matchService->FindPlayerPlace(_playerUniqueId));
 }
 
 }  // namespace KalvoraGames::Zelvane

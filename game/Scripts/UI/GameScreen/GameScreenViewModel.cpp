@@ -129,20 +129,27 @@ void GameScreenViewModel::HandleOnFixedUpdate(float) {
     } else {
         _userSpeed.SetValue(0.0f);
     }
-    const auto info = _matchService->FindUserPlayerParticipantInfo();
-    _userPlace.SetValue(info ? info->Place : 0);
+    _userPlace.SetValue(_matchService->FindUserPlayerPlace());
     UpdateAirplaneWidgetModels();
 }
 
 // Markers follow the planes present in this step: new bots get a model, bots gone from the
 // race lose theirs, and while there is no user plane (the player's crash until the rebuild)
-// every marker goes.
+// every marker goes. Models are updated (and new ones made) from the hindmost plane to the
+// foremost, planes level on distance in list order. The buffers are kept from step to step
+// and emptied after use, holding no plane between steps.
 void GameScreenViewModel::UpdateAirplaneWidgetModels() {
-    auto airplanes = _airplaneService->GetAirplanesCollectionCopy();
-    std::stable_sort(airplanes.begin(), airplanes.end(), [](const auto& a, const auto& b) {
-        return TraveledDistanceOf(*a) < TraveledDistanceOf(*b);
+    for (const auto& airplane : _airplaneService->GetAirplanesInner()) {
+        _rankedAirplanes.push_back(
+            RankedAirplane{TraveledDistanceOf(*airplane), _rankedAirplanes.size(), airplane});
+    }
+    std::sort(_rankedAirplanes.begin(), _rankedAirplanes.end(), [](const auto& a, const auto& b) {
+        return a.Distance < b.Distance || (a.Distance == b.Distance && a.Index < b.Index);
     });
-    for (const auto& airplane : airplanes) {
+    bool hasUser = false;
+    for (const auto& ranked : _rankedAirplanes) {
+        const auto& airplane = ranked.Airplane;
+        hasUser = hasUser || IsUser(*airplane);
         if (!IsBot(*airplane)) {
             continue;
         }
@@ -151,18 +158,18 @@ void GameScreenViewModel::UpdateAirplaneWidgetModels() {
         }
         _airplaneWidgetViewModels.Get(airplane->PlayerId())->HandleOnFixedUpdate();
     }
-    const bool hasUser = std::any_of(airplanes.begin(), airplanes.end(),
-                                     [](const auto& airplane) { return IsUser(*airplane); });
-    const std::vector<PlayerUniqueId> keys(_airplaneWidgetViewModels.Keys().begin(),
-                                           _airplaneWidgetViewModels.Keys().end());
-    for (const auto& key : keys) {
-        const bool present = std::any_of(airplanes.begin(), airplanes.end(), [&key](const auto& airplane) {
-            return airplane->PlayerId() == key;
-        });
+    for (const auto& key : _airplaneWidgetViewModels.Keys()) {
+        const bool present = std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
+                                         [&key](const auto& ranked) { return ranked.Airplane->PlayerId() == key; });
         if (!hasUser || !present) {
-            AirplaneLogicDisposed(key);
+            _goneAirplaneIds.push_back(key);
         }
     }
+    _rankedAirplanes.clear();
+    for (const auto& key : _goneAirplaneIds) {
+        AirplaneLogicDisposed(key);
+    }
+    _goneAirplaneIds.clear();
 }
 
 void GameScreenViewModel::OnDispose() {

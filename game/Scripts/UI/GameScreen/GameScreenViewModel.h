@@ -95,6 +95,14 @@ private:
                                                           ReactiveTypes::TypeDispatchEventMode::ValueChange};
     ReactiveTypes::ReactiveDictionary<PlayerUniqueId, std::shared_ptr<AirplaneWidgetViewModel>>
         _airplaneWidgetViewModels;
+    // A plane of the step with its travelled distance and its place in the plane list.
+    struct RankedAirplane {
+        float Distance = 0.0f;
+        std::size_t Index = 0;
+        std::shared_ptr<IAirplaneLogic> Airplane;
+    };
+    std::vector<RankedAirplane> _rankedAirplanes;
+    std::vector<PlayerUniqueId> _goneAirplaneIds;
 };
 
 }  // namespace KalvoraGames::Zelvane
