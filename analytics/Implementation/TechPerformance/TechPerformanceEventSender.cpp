@@ -49,10 +49,16 @@ Engine::Task<> TechPerformanceEventSender::SendEvents() {
 // `self` keeps the sender alive while the loop runs detached.
 Engine::Task<> TechPerformanceEventSender::RunCapturing(
     [[maybe_unused]] std::shared_ptr<TechPerformanceEventSender> self) {
+    const int interval = _options.SampleCaptureFramesInterval();
     while (_isInitialized) {
         CaptureSample();
-        for (int frame = 0; frame < _options.SampleCaptureFramesInterval() && _isInitialized; ++frame) {
-            co_await Engine::Tasks::NextFrame();
+        // One wait for the interval's frames (as many frame waits would make), ended early
+        // once the sending has finished.
+        const int sampled = Engine::Time::frameCount();
+        if (interval > 0 && _isInitialized) {
+            auto frames = Engine::Tasks::WaitUntil(
+                [this, sampled, interval] { return !_isInitialized || Engine::Time::frameCount() - sampled >= interval; });
+            co_await frames;
         }
     }
 }

@@ -61,8 +61,12 @@ Engine::Event<>& DebugPanelOptions::OnRemoveSaveClicked() {
     return event;
 }
 
+// The movement stores its read-outs every step: the name is made only when someone listens.
 void DebugPanelOptions::Store(float& field, float value, const char* propertyName) {
     field = value;
+    if (_propertyChanged.IsEmpty() && _interfacePropertyChanged.IsEmpty()) {
+        return;
+    }
     const std::string name = propertyName;
     _propertyChanged.Invoke(*this, name);
     _interfacePropertyChanged.Invoke(*this, PropertyChangedEventArgs{name});

@@ -64,6 +64,8 @@ public:
     int TotalDragsCount() const { return static_cast<int>(_datas.size()); }
     // A copy of the tracked pointers, by pointer id.
     std::vector<DragData> GetAllDrags() const;
+    // The first of GetAllDrags without the copy (read every step); null without a drag.
+    const DragData* FirstDrag() const { return _datas.empty() ? nullptr : &_datas.begin()->second; }
     // Destroys this component.
     void Dispose();
 

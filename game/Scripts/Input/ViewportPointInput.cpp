@@ -9,7 +9,7 @@ std::optional<Engine::Vector2> ViewportPointInput::GetViewportPoint(const DragCo
     if (dragComponent == nullptr || dragComponent->TotalDragsCount() != MaxInputs) {
         return std::nullopt;
     }
-    const auto position = dragComponent->GetAllDrags().front().Position;
+    const auto position = dragComponent->FirstDrag()->Position;
     return Engine::Vector2{-position.x / static_cast<float>(Engine::Screen::width()),
                            -position.y / static_cast<float>(Engine::Screen::height())};
 }
