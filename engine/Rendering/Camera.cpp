@@ -1,6 +1,8 @@
 #include "engine/Rendering/Camera.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/Core/Exception.h"
@@ -125,15 +127,37 @@ int Camera::pixelHeight() const {
     return texture ? texture->height() : Screen::height();
 }
 
+namespace {
+
+Matrix4x4 CameraToWorld(const Vector3& position, const Quaternion& rotation) {
+    // Camera space looks down -z while the object looks along +z: flip z after the pose.
+    return Matrix4x4::TRS(position, rotation, Vector3::one()) * Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f));
+}
+
+// Bit for bit (the vectors' == is approximate): the cached inverse is the one the pose gives.
+bool SamePose(const Vector3& p, const Quaternion& r, const Vector3& q, const Quaternion& s) {
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    return same(p.x, q.x) && same(p.y, q.y) && same(p.z, q.z) && same(r.x, s.x) && same(r.y, s.y) &&
+           same(r.z, s.z) && same(r.w, s.w);
+}
+
+}  // namespace
+
 Matrix4x4 Camera::cameraToWorldMatrix() const {
     const Transform& pose = transform();
-    // Camera space looks down -z while the object looks along +z: flip z after the pose.
-    return Matrix4x4::TRS(pose.position(), pose.rotation(), Vector3::one()) *
-           Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f));
+    return CameraToWorld(pose.position(), pose.rotation());
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    return cameraToWorldMatrix().inverse();
+    const Transform& pose = transform();
+    const Vector3 position = pose.position();
+    const Quaternion rotation = pose.rotation();
+    if (!_viewInverse.valid || !SamePose(position, rotation, _viewInverse.position, _viewInverse.rotation)) {
+        _viewInverse = ViewInverse{position, rotation, CameraToWorld(position, rotation).inverse(), true};
+    }
+    return _viewInverse.worldToCamera;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

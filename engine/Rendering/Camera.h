@@ -7,6 +7,7 @@
 
 #include "engine/Math/Color.h"
 #include "engine/Math/Matrix4x4.h"
+#include "engine/Math/Quaternion.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Scene/Component.h"
@@ -103,6 +104,16 @@ protected:
 private:
     void Unregister();
 
+    // The pose worldToCameraMatrix last inverted, and the inverse: screen markers project
+    // through the camera many times a step while it stands still.
+    struct ViewInverse {
+        Vector3 position;
+        Quaternion rotation;
+        Matrix4x4 worldToCamera;
+        bool valid = false;
+    };
+
+    mutable ViewInverse _viewInverse;
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;

@@ -59,6 +59,8 @@ void SceneWorld::Reset() {
     _active = nullptr;
     _building = nullptr;
     _components.clear();
+    _running.clear();
+    _purgeAt = 0;
     _pendingStarts.clear();
     _pendingDestroys.clear();
     auto operations = std::move(_operations);
@@ -100,7 +102,27 @@ void SceneWorld::CallStart(Component& component) {
         return;
     }
     component._started = true;
+    if (component._registered) {
+        // Keeps (order, creation) sorted: a component created earlier that starts later still
+        // runs before the later ones of its order.
+        const auto before = [](const Entry& a, const Entry& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        };
+        Entry entry{std::static_pointer_cast<Component>(component.shared_from_this()), &component,
+                    component._executionOrder, component._sequence};
+        _running.insert(std::upper_bound(_running.begin(), _running.end(), entry, before), std::move(entry));
+    }
     Guarded([&] { component.Start(); });
+}
+
+bool SceneWorld::Dropped(const Entry& entry) {
+    return entry.component.expired() || !entry.raw->_registered ||
+           entry.raw->_unusedPasses == Component::kAllPasses;
+}
+
+void SceneWorld::PurgeComponents() {
+    std::erase_if(_components, Dropped);
+    _purgeAt = std::max<std::size_t>(64, _components.size() * 2);
 }
 
 bool SceneWorld::Runnable(const Component& component) {
@@ -116,21 +138,18 @@ void SceneWorld::RunPass(Pass pass) {
     // pointers keep components destroyed mid-pass alive until it ends.
     std::vector<std::shared_ptr<Component>> nested;
     auto& snapshot = _passDepth == 0 ? _passSnapshot : nested;
-    // Entries leave the list once their component is gone or uses none of the passes.
-    const auto dropped = [](const Entry& entry) {
-        return entry.component.expired() || !entry.raw->_registered ||
-               entry.raw->_unusedPasses == Component::kAllPasses;
-    };
+    // Entries leave the lists once their component is gone or uses none of the passes.
     bool stale = false;
-    for (const auto& entry : _components) {
-        if (dropped(entry)) {
+    for (const auto& entry : _running) {
+        if (Dropped(entry)) {
             stale = true;
         } else if ((entry.raw->_unusedPasses & bit) == 0 && Runnable(*entry.raw)) {
             snapshot.push_back(entry.component.lock());
         }
     }
     if (stale) {
-        std::erase_if(_components, dropped);
+        std::erase_if(_running, Dropped);
+        PurgeComponents();
     }
     ++_passDepth;
     for (const auto& component : snapshot) {
@@ -243,7 +262,10 @@ void SceneWorld::Register(Component& component) {
     // Keeps (order, creation) sorted: later components of an order go after the earlier ones.
     auto position = std::upper_bound(_components.begin(), _components.end(), component._executionOrder,
                                      [](int order, const Entry& entry) { return order < entry.order; });
-    _components.insert(position, Entry{shared, &component, component._executionOrder});
+    _components.insert(position, Entry{shared, &component, component._executionOrder, component._sequence});
+    if (_components.size() >= _purgeAt) {
+        PurgeComponents();
+    }
 }
 
 void SceneWorld::Unregister(Component& component) {

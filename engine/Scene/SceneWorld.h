@@ -142,8 +142,19 @@ private:
         std::weak_ptr<Component> component;
         Component* raw = nullptr;  // valid while `component` has not expired
         int order = 0;
+        std::uint64_t sequence = 0;
     };
+    // Gone, unregistered, or using none of the passes.
+    static bool Dropped(const Entry& entry);
+    void PurgeComponents();
+    // Every registered component (the application broadcasts go to them).
     std::vector<Entry> _components;
+    // The started ones among them, in the same order: what the passes walk (pools keep many
+    // components that never start).
+    std::vector<Entry> _running;
+    // _components is purged when it reaches this size (and whenever a pass finds a dropped
+    // entry), so entries of components destroyed unstarted do not pile up.
+    std::size_t _purgeAt = 0;
     // The components a pass runs, reused from pass to pass (a pass run from inside a pass
     // takes a list of its own).
     std::vector<std::shared_ptr<Component>> _passSnapshot;

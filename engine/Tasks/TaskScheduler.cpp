@@ -48,11 +48,13 @@ void TaskScheduler::RunWaits(Phase& phase) {
     if (phase.waits.empty()) {
         return;
     }
-    std::vector<std::shared_ptr<Detail::PhaseWait>> running = std::move(phase.waits);
-    phase.waits.clear();
+    std::vector<std::shared_ptr<Detail::PhaseWait>> running = std::move(phase.spareRunning);
+    std::vector<std::shared_ptr<Detail::PhaseWait>> stillWaiting = std::move(phase.spareWaiting);
+    running.clear();
+    stillWaiting.clear();
+    running.swap(phase.waits);
     auto* outer = phase.running;
     phase.running = &running;
-    std::vector<std::shared_ptr<Detail::PhaseWait>> stillWaiting;
     for (std::size_t i = 0; i < running.size(); ++i) {
         std::shared_ptr<Detail::PhaseWait> wait = running[i];
         if (wait->finished) {
@@ -69,8 +71,12 @@ void TaskScheduler::RunWaits(Phase& phase) {
     if (!stillWaiting.empty()) {
         stillWaiting.insert(stillWaiting.end(), std::make_move_iterator(phase.waits.begin()),
                             std::make_move_iterator(phase.waits.end()));
-        phase.waits = std::move(stillWaiting);
+        phase.waits.clear();
+        phase.waits.swap(stillWaiting);
     }
+    running.clear();
+    phase.spareRunning = std::move(running);
+    phase.spareWaiting = std::move(stillWaiting);
 }
 
 void TaskScheduler::Clear() {

@@ -70,6 +70,10 @@ private:
         std::vector<std::shared_ptr<Detail::PhaseWait>> waits;
         // The waits being polled by a RunPhase in progress (so Clear can reach them).
         std::vector<std::shared_ptr<Detail::PhaseWait>>* running = nullptr;
+        // Empty buffers kept from run to run, so a phase with waits allocates nothing once
+        // they have grown (a run from inside a run takes fresh ones).
+        std::vector<std::shared_ptr<Detail::PhaseWait>> spareRunning;
+        std::vector<std::shared_ptr<Detail::PhaseWait>> spareWaiting;
     };
 
     Phase& PhaseOf(PlayerLoopTiming timing) { return _phases[static_cast<std::size_t>(timing)]; }

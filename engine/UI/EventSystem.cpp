@@ -1,6 +1,7 @@
 #include "engine/UI/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "engine/Core/Console.h"
@@ -34,31 +35,65 @@ std::vector<EventSystem*>& EnabledSystems() {
     return systems;
 }
 
-template <class Handler>
-std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
-    std::vector<Ref<Component>> handlers;
-    if (object.GetComponent<Handler>() == nullptr) {
-        return handlers;
-    }
-    for (const auto& component : object.components()) {
-        if (dynamic_cast<Handler*>(component.get()) != nullptr && component->isActiveAndEnabled()) {
-            handlers.emplace_back(component);
+// The handlers of an object as they stood when its event began, in component order: most
+// objects have one or two, kept in place; more go to the heap.
+class HandlerSnapshot {
+public:
+    void Add(const std::shared_ptr<Component>& component) {
+        if (_count < kInline) {
+            _inline[_count++] = Ref<Component>(component);
+        } else {
+            _more.emplace_back(component);
         }
     }
-    return handlers;
+    template <class F>
+    void ForEach(F&& call) const {
+        for (std::size_t i = 0; i < _count; ++i) {
+            call(_inline[i]);
+        }
+        for (const Ref<Component>& ref : _more) {
+            call(ref);
+        }
+    }
+
+private:
+    static constexpr std::size_t kInline = 4;
+    std::array<Ref<Component>, kInline> _inline;
+    std::size_t _count = 0;
+    std::vector<Ref<Component>> _more;
+};
+
+template <class Handler>
+bool IsLiveHandler(const std::shared_ptr<Component>& component) {
+    return dynamic_cast<Handler*>(component.get()) != nullptr && component->isActiveAndEnabled();
+}
+
+template <class Handler>
+bool HasHandler(const SceneObject& object) {
+    if (object.GetComponent<Handler>() == nullptr) {
+        return false;
+    }
+    const auto& components = object.components();
+    return std::any_of(components.begin(), components.end(), IsLiveHandler<Handler>);
 }
 
 // Calls the handler on every active and enabled component of the object that has it.
 // Components destroyed or disabled by an earlier call of the same event are skipped.
 template <class Handler>
 void Execute(SceneObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
-    if (object == nullptr) {
+    if (object == nullptr || !HasHandler<Handler>(*object)) {
         return;
     }
-    for (const Ref<Component>& ref : HandlersOn<Handler>(*object)) {
+    HandlerSnapshot handlers;
+    for (const auto& component : object->components()) {
+        if (IsLiveHandler<Handler>(component)) {
+            handlers.Add(component);
+        }
+    }
+    handlers.ForEach([&](const Ref<Component>& ref) {
         Component* component = ref.Get();
         if (component == nullptr || !component->isActiveAndEnabled()) {
-            continue;
+            return;
         }
         data.Reset();
         try {
@@ -66,14 +101,14 @@ void Execute(SceneObject* object, PointerEventData& data, void (Handler::*method
         } catch (...) {
             Console::Exception(std::current_exception());
         }
-    }
+    });
 }
 
 // The nearest object from `start` up the parent chain with a handler, or null.
 template <class Handler>
 SceneObject* GetEventHandler(SceneObject* start) {
     for (SceneObject* object = start; object != nullptr; object = object->parentObject()) {
-        if (!HandlersOn<Handler>(*object).empty()) {
+        if (HasHandler<Handler>(*object)) {
             return object;
         }
     }
@@ -182,11 +217,11 @@ int SceneRank(const SceneObject& object) {
             return i;
         }
     }
-    const Scene* persistent = SceneManager::GetSceneByName(SceneManager::kDontDestroyOnLoadSceneName);
-    if (persistent != nullptr && persistent == scene && persistent->name() == SceneManager::kDontDestroyOnLoadSceneName) {
-        return count;
+    if (scene->name() != SceneManager::kDontDestroyOnLoadSceneName) {
+        return -1;
     }
-    return -1;
+    static const std::string persistentName = SceneManager::kDontDestroyOnLoadSceneName;
+    return SceneManager::GetSceneByName(persistentName) == scene ? count : -1;
 }
 
 int HierarchyDepth(const SceneObject& object) {
@@ -237,12 +272,13 @@ bool DrawnAfter(const Hit& a, const Hit& b) {
 void CollectHits(const Vector2& point, std::vector<Hit>& hits) {
     hits.clear();
     for (const RaycastTarget* target : RaycastTarget::EnabledTargets()) {
-        if (target->IsDestroyed() || !target->isAttached() || !target->enabled() || !target->raycastTarget() ||
-            !target->Raycast(point)) {
+        if (target->IsDestroyed() || !target->isAttached() || !target->enabled() ||
+            !target->raycastTarget() || !target->Raycast(point)) {
             continue;
         }
         SceneObject& object = target->sceneObject();
-        const bool known = std::any_of(hits.begin(), hits.end(), [&](const Hit& hit) { return hit.object == &object; });
+        const bool known =
+            std::any_of(hits.begin(), hits.end(), [&](const Hit& hit) { return hit.object == &object; });
         if (known) {
             continue;  // one hit per object, whichever of its targets is hit
         }

@@ -56,8 +56,9 @@ Engine::Task<> TechPerformanceEventSender::RunCapturing(
         // once the sending has finished.
         const int sampled = Engine::Time::frameCount();
         if (interval > 0 && _isInitialized) {
-            auto frames = Engine::Tasks::WaitUntil(
-                [this, sampled, interval] { return !_isInitialized || Engine::Time::frameCount() - sampled >= interval; });
+            auto frames = Engine::Tasks::WaitUntil([this, sampled, interval] {
+                return !_isInitialized || Engine::Time::frameCount() - sampled >= interval;
+            });
             co_await frames;
         }
     }

@@ -101,7 +101,8 @@ void MatchService::SortRacing() const {
     for (const auto& airplane : _airplaneService->GetAirplanesInner()) {
         _racing.push_back(Racer{TraveledDistanceOf(*airplane), &airplane});
     }
-    std::sort(_racing.begin(), _racing.end(), [](const Racer& a, const Racer& b) { return a.Distance > b.Distance; });
+    std::sort(_racing.begin(), _racing.end(),
+              [](const Racer& a, const Racer& b) { return a.Distance > b.Distance; });
 }
 
 std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {

@@ -122,6 +122,24 @@ TEST_F(ComponentLifecycle, PassesRunByExecutionOrderThenCreationOrder) {
     EXPECT_EQ(*log, expected);
 }
 
+// The passes walk only started components: one that starts late (its object was inactive)
+// still takes its place by creation order.
+TEST_F(ComponentLifecycle, ALateStarterRunsInCreationOrder) {
+    auto dormant = SceneObject::Create("dormant");
+    dormant->SetActive(false);
+    Add(*dormant, "a");
+    auto awake = SceneObject::Create("awake");
+    Add(*awake, "b");
+    engine.RunFrames(1);
+    dormant->SetActive(true);
+    engine.RunFrames(1);
+    log->clear();
+
+    engine.RunFrames(1);
+    EXPECT_EQ(*log, (CallLog{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                             "b.LateUpdate"}));
+}
+
 TEST_F(ComponentLifecycle, ComponentCreatedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
     auto spawner = SceneObject::Create("spawner");
     auto* recorder = Add(*spawner, "a");

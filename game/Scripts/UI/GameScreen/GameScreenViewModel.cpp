@@ -159,8 +159,9 @@ void GameScreenViewModel::UpdateAirplaneWidgetModels() {
         _airplaneWidgetViewModels.Get(airplane->PlayerId())->HandleOnFixedUpdate();
     }
     for (const auto& key : _airplaneWidgetViewModels.Keys()) {
-        const bool present = std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
-                                         [&key](const auto& ranked) { return ranked.Airplane->PlayerId() == key; });
+        const bool present =
+            std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
+                        [&key](const auto& ranked) { return ranked.Airplane->PlayerId() == key; });
         if (!hasUser || !present) {
             _goneAirplaneIds.push_back(key);
         }
