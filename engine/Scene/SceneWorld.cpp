@@ -9,6 +9,7 @@
 #include "engine/Core/TypeName.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/ComponentCloner.h"
+#include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
@@ -193,28 +194,39 @@ void SceneWorld::RunDeferredDestroys() {
     }
 }
 
-void SceneWorld::BroadcastApplicationPause(bool paused) {
-    for (const auto& entry : std::vector<Entry>(_components)) {
-        if (auto component = entry.component.lock(); component && component->isActiveAndEnabled()) {
-            Guarded([&] { component->OnApplicationPause(paused); });
+// The pass list drops components that use no per-frame pass, so the application's notices
+// go through the scenes themselves (a rare walk) to reach those too.
+template <class Hook>
+void SceneWorld::Broadcast(const Hook& hook) {
+    std::vector<std::shared_ptr<Component>> targets;
+    for (SceneObject* object : AllSceneObjects(false)) {
+        for (const auto& component : object->_components) {
+            if (component->_registered) {
+                targets.push_back(component);
+            }
         }
     }
+    std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) {
+        return a->_executionOrder != b->_executionOrder ? a->_executionOrder < b->_executionOrder
+                                                        : a->_sequence < b->_sequence;
+    });
+    for (const auto& component : targets) {
+        if (component->isActiveAndEnabled()) {
+            Guarded([&] { hook(*component); });
+        }
+    }
+}
+
+void SceneWorld::BroadcastApplicationPause(bool paused) {
+    Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void SceneWorld::BroadcastApplicationFocus(bool focused) {
-    for (const auto& entry : std::vector<Entry>(_components)) {
-        if (auto component = entry.component.lock(); component && component->isActiveAndEnabled()) {
-            Guarded([&] { component->OnApplicationFocus(focused); });
-        }
-    }
+    Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void SceneWorld::BroadcastApplicationQuit() {
-    for (const auto& entry : std::vector<Entry>(_components)) {
-        if (auto component = entry.component.lock(); component && component->isActiveAndEnabled()) {
-            Guarded([&] { component->OnApplicationQuit(); });
-        }
-    }
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
 // ---- objects and components ----

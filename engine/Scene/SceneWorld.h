@@ -110,6 +110,10 @@ public:
 private:
     SceneWorld() = default;
 
+    // Calls `hook` on every active and enabled component of the loaded scenes, in pass order.
+    template <class Hook>
+    void Broadcast(const Hook& hook);
+
     struct PendingOperation {
         std::shared_ptr<AsyncOperation> operation;
         std::string name;

@@ -133,6 +133,18 @@ TEST_F(ProgramTest, TheDataFolderIsCreatedWhenMissing) {
     EXPECT_NE(run.out.find("ran 5 frames"), std::string::npos) << run.out;
 }
 
+// The play statistics live on an object that outlasts the bootstrap scene; they are saved at
+// quit once a level has loaded, and the next run counts the next session.
+TEST_F(ProgramTest, EachRunSavesItsPlayStatisticsAtQuitAndTheNextCountsOnFromThem) {
+    for (const int session : {1, 2}) {
+        const auto run = ProgramProcess::Run(Arguments({"--frames", "120"}));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto prefs = nlohmann::json::parse(ReadText(data / "prefs.json"));
+        EXPECT_EQ(prefs.value("GameInfoDataServiceSessionId", 0), session) << prefs.dump();
+        EXPECT_GT(prefs.value("GameInfoDataServiceTotalPlayTime", 0.0), 0.0) << prefs.dump();
+    }
+}
+
 // A damaged player state or preferences file is renamed next to itself, the one line that says
 // so names where it went, and the game starts from defaults.
 TEST_F(ProgramTest, DamagedFilesAreKeptAsideNamedInOneLineAndTheGameStartsFromDefaults) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneObject.h"
 #include "tests/support/TestEngine.h"
 
@@ -63,6 +64,28 @@ TEST(ApplicationTest, PauseAndFocusNotifyOnlyOnAChange) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(listener->calls, (std::vector<std::string>{"pause", "blur", "resume", "pause"}));
     EXPECT_TRUE(Application::isPaused());
+}
+
+// A component with no per-frame hook leaves the frame passes' list after the first frames;
+// the application's notices still reach it, and skip disabled ones.
+TEST(ApplicationTest, NoticesReachComponentsWithoutFrameHooksAfterFramesRan) {
+    TestEngine engine;
+    auto kept = Engine::SceneObject::Create("kept");
+    Engine::SceneManager::DontDestroyOnLoad(*kept);
+    auto* persistent = kept->AddComponent<PauseListener>();
+    auto* local = Engine::SceneObject::Create("local")->AddComponent<PauseListener>();
+    auto* disabled = Engine::SceneObject::Create("disabled")->AddComponent<PauseListener>();
+    disabled->SetEnabled(false);
+    engine.RunFrames(3);
+
+    Application::SimulatePause(true);
+    Application::SimulateFocus(false);
+    EXPECT_TRUE(Application::Quit());
+
+    const std::vector<std::string> all{"pause", "blur", "quit"};
+    EXPECT_EQ(persistent->calls, all);
+    EXPECT_EQ(local->calls, all);
+    EXPECT_TRUE(disabled->calls.empty());
 }
 
 TEST(ApplicationTest, FlagsAreSettableAndResetWithTheWorld) {
