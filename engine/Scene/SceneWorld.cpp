@@ -59,9 +59,7 @@ void SceneWorld::Reset() {
     _dontDestroyOnLoad.reset();
     _active = nullptr;
     _building = nullptr;
-    _components.clear();
     _running.clear();
-    _purgeAt = 0;
     _pendingStarts.clear();
     _pendingDestroys.clear();
     auto operations = std::move(_operations);
@@ -121,11 +119,6 @@ bool SceneWorld::Dropped(const Entry& entry) {
            entry.raw->_unusedPasses == Component::kAllPasses;
 }
 
-void SceneWorld::PurgeComponents() {
-    std::erase_if(_components, Dropped);
-    _purgeAt = std::max<std::size_t>(64, _components.size() * 2);
-}
-
 bool SceneWorld::Runnable(const Component& component) {
     return component._started && component._enableCalled && !component._destroyPending &&
            !component.IsDestroyed();
@@ -150,7 +143,6 @@ void SceneWorld::RunPass(Pass pass) {
     }
     if (stale) {
         std::erase_if(_running, Dropped);
-        PurgeComponents();
     }
     ++_passDepth;
     for (const auto& component : snapshot) {
@@ -270,14 +262,6 @@ void SceneWorld::Register(Component& component) {
     }
     component._executionOrder = component.ExecutionOrder();
     component._registered = true;
-    auto shared = std::static_pointer_cast<Component>(component.shared_from_this());
-    // Keeps (order, creation) sorted: later components of an order go after the earlier ones.
-    auto position = std::upper_bound(_components.begin(), _components.end(), component._executionOrder,
-                                     [](int order, const Entry& entry) { return order < entry.order; });
-    _components.insert(position, Entry{shared, &component, component._executionOrder, component._sequence});
-    if (_components.size() >= _purgeAt) {
-        PurgeComponents();
-    }
 }
 
 void SceneWorld::Unregister(Component& component) {

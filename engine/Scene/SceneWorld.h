@@ -141,7 +141,7 @@ private:
     Scene* _active = nullptr;
     Scene* _building = nullptr;
     SceneManager::SceneBuilder _builder;
-    // Components taking part in the passes, sorted by (ExecutionOrder, creation).
+    // A started component taking part in the passes.
     struct Entry {
         std::weak_ptr<Component> component;
         Component* raw = nullptr;  // valid while `component` has not expired
@@ -150,15 +150,10 @@ private:
     };
     // Gone, unregistered, or using none of the passes.
     static bool Dropped(const Entry& entry);
-    void PurgeComponents();
-    // Every registered component (the application broadcasts go to them).
-    std::vector<Entry> _components;
-    // The started ones among them, in the same order: what the passes walk (pools keep many
-    // components that never start).
+    // The started components, sorted by (ExecutionOrder, creation): what the passes walk
+    // (pools keep many components that never start). The application's notices walk the
+    // scenes instead, since this list drops components that use none of the passes.
     std::vector<Entry> _running;
-    // _components is purged when it reaches this size (and whenever a pass finds a dropped
-    // entry), so entries of components destroyed unstarted do not pile up.
-    std::size_t _purgeAt = 0;
     // The components a pass runs, reused from pass to pass (a pass run from inside a pass
     // takes a list of its own).
     std::vector<std::shared_ptr<Component>> _passSnapshot;
