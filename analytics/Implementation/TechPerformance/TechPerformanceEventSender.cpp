@@ -7,6 +7,7 @@
 #include "engine/Loop/Time.h"
 #include "engine/Platform/ProcessMemory.h"
 #include "engine/Platform/SystemInfo.h"
+#include "engine/Tasks/ReusableWait.h"
 #include "engine/Tasks/Waits.h"
 
 namespace KalvoraGames::AnalyticService {
@@ -50,15 +51,16 @@ Engine::Task<> TechPerformanceEventSender::SendEvents() {
 Engine::Task<> TechPerformanceEventSender::RunCapturing(
     [[maybe_unused]] std::shared_ptr<TechPerformanceEventSender> self) {
     const int interval = _options.SampleCaptureFramesInterval();
+    int sampled = 0;
+    // One wait for the interval's frames (as many frame waits would make), ended early once
+    // the sending has finished; one record for the whole loop, so sampling allocates nothing.
+    Engine::Tasks::ReusableWait frames(Engine::Tasks::PlayerLoopTiming::Update, [this, &sampled, interval] {
+        return !_isInitialized || Engine::Time::frameCount() - sampled >= interval;
+    });
     while (_isInitialized) {
         CaptureSample();
-        // One wait for the interval's frames (as many frame waits would make), ended early
-        // once the sending has finished.
-        const int sampled = Engine::Time::frameCount();
+        sampled = Engine::Time::frameCount();
         if (interval > 0 && _isInitialized) {
-            auto frames = Engine::Tasks::WaitUntil([this, sampled, interval] {
-                return !_isInitialized || Engine::Time::frameCount() - sampled >= interval;
-            });
             co_await frames;
         }
     }
