@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 #include <ostream>
@@ -11,6 +13,11 @@
 namespace Engine {
 
 namespace {
+
+std::array<float, 16> ColumnMajor(const Matrix4x4& m) {
+    return {m.m00, m.m10, m.m20, m.m30, m.m01, m.m11, m.m21, m.m31,
+            m.m02, m.m12, m.m22, m.m32, m.m03, m.m13, m.m23, m.m33};
+}
 
 glm::mat4 ToGlm(const Matrix4x4& m) {
     glm::mat4 result;
@@ -193,17 +200,22 @@ std::string Matrix4x4::ToString() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 result;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
+    // The elements are read without the checked accessors, which cost more than the sums.
+    const std::array<float, 16> x = ColumnMajor(a);
+    const std::array<float, 16> y = ColumnMajor(b);
+    std::array<Vector4, 4> columns;
+    for (std::size_t column = 0; column < 4; ++column) {
+        std::array<float, 4> sums{};
+        for (std::size_t row = 0; row < 4; ++row) {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) {
-                sum += a(row, k) * b(k, column);
+            for (std::size_t k = 0; k < 4; ++k) {
+                sum += x[row + 4 * k] * y[k + 4 * column];
             }
-            result(row, column) = sum;
+            sums[row] = sum;
         }
+        columns[column] = Vector4(sums[0], sums[1], sums[2], sums[3]);
     }
-    return result;
+    return {columns[0], columns[1], columns[2], columns[3]};
 }
 
 Vector4 operator*(const Matrix4x4& m, const Vector4& v) {

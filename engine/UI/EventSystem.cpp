@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/Core/Console.h"
 #include "engine/Input/Input.h"
@@ -81,7 +83,8 @@ bool HasHandler(const SceneObject& object) {
 // Components destroyed or disabled by an earlier call of the same event are skipped.
 template <class Handler>
 void Execute(SceneObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
-    if (object == nullptr || !HasHandler<Handler>(*object)) {
+    // Without a live handler the snapshot stays empty: no separate test for one first.
+    if (object == nullptr || object->GetComponent<Handler>() == nullptr) {
         return;
     }
     HandlerSnapshot handlers;
@@ -150,9 +153,14 @@ bool GroupsBlockRaycasts(const SceneObject& object) {
     if (object.GetComponent<CanvasGroup>() == nullptr) {
         return true;
     }
+    // CanvasGroup is final: a type comparison finds its instances at a fraction of a cast.
+    static_assert(std::is_final_v<CanvasGroup>);
     for (const auto& component : object.components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-        if (group != nullptr && group->enabled() && !group->blocksRaycasts()) {
+        if (component == nullptr || typeid(*component) != typeid(CanvasGroup)) {
+            continue;
+        }
+        const auto& group = static_cast<const CanvasGroup&>(*component);
+        if (group.enabled() && !group.blocksRaycasts()) {
             return false;
         }
     }

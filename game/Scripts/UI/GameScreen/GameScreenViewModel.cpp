@@ -135,9 +135,10 @@ void GameScreenViewModel::HandleOnFixedUpdate(float) {
 
 // Markers follow the planes present in this step: new bots get a model, bots gone from the
 // race lose theirs, and while there is no user plane (the player's crash until the rebuild)
-// every marker goes. Models are updated (and new ones made) from the hindmost plane to the
-// foremost, planes level on distance in list order. The buffers are kept from step to step
-// and emptied after use, holding no plane between steps.
+// every marker goes, so none is made or updated then (it would go in the same step). Models
+// are updated (and new ones made) from the hindmost plane to the foremost, planes level on
+// distance in list order. The buffers are kept from step to step and emptied after use,
+// holding no plane between steps.
 void GameScreenViewModel::UpdateAirplaneWidgetModels() {
     for (const auto& airplane : _airplaneService->GetAirplanesInner()) {
         _rankedAirplanes.push_back(
@@ -146,11 +147,11 @@ void GameScreenViewModel::UpdateAirplaneWidgetModels() {
     std::sort(_rankedAirplanes.begin(), _rankedAirplanes.end(), [](const auto& a, const auto& b) {
         return a.Distance < b.Distance || (a.Distance == b.Distance && a.Index < b.Index);
     });
-    bool hasUser = false;
+    const bool hasUser = std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
+                                     [](const auto& ranked) { return IsUser(*ranked.Airplane); });
     for (const auto& ranked : _rankedAirplanes) {
         const auto& airplane = ranked.Airplane;
-        hasUser = hasUser || IsUser(*airplane);
-        if (!IsBot(*airplane)) {
+        if (!hasUser || !IsBot(*airplane)) {
             continue;
         }
         if (!_airplaneWidgetViewModels.ContainsKey(airplane->PlayerId())) {

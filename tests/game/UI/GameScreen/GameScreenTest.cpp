@@ -14,6 +14,7 @@
 #include "engine/Rendering/CameraBrain.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/UI/Screen.h"
+#include "foundation/ReactiveTypes/Runtime/Extensions/ReactiveTypesExtension.h"
 #include "framework/pooling/Runtime/SceneObjectsPool.h"
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
 #include "game/Scripts/Airplane/IAirplanePhysicsController.h"
@@ -261,10 +262,17 @@ TEST_F(GameScreenTest, MarkersFollowTheBotsThatLeaveAndJoinAndTheUsersCrash) {
     EXPECT_FALSE(markers.contains(crashed));
     EXPECT_TRUE(markers.contains(12)) << "the top-up's bot";
 
+    int made = 0;
+    auto counting = KalvoraGames::ReactiveTypes::ReactiveTypesExtension::SubscribeOnAddItem(
+        viewModel->AirplaneWidgetViewModels(), [&](const auto&) { ++made; });
     Crash(race.Airplanes->UserPlayer());
     race.Engine.RunFrames(2);
     EXPECT_TRUE(Markers(screen, viewModel).empty());
     EXPECT_EQ(viewModel->AirplaneWidgetViewModels().Count(), 0u);
+    race.Engine.RunFrames(3);
+    ASSERT_EQ(race.Airplanes->UserPlayer(), nullptr);
+    EXPECT_EQ(made, 0) << "no marker is made (to go in the same step) while there is no user plane";
+    counting->Dispose();
     ASSERT_TRUE(race.RunUntil([&] { return race.Airplanes->UserPlayer() != nullptr; }));
     race.Engine.RunFrames(4);
     EXPECT_EQ(Ids(Markers(screen, viewModel)), BotIds());
