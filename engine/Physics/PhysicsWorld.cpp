@@ -554,6 +554,12 @@ void PhysicsWorld::ApplyBodyProperties(Rigidbody& body, float deltaTime) {
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid.setGravity(btVector3(0, 0, 0));
     }
+    // A body that cannot turn has no gyroscopic torque to work out: its angular velocity stays 0.
+    if (HasConstraint(body._constraints, RigidbodyConstraints::FreezeRotation)) {
+        rigid.setFlags(rigid.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    } else {
+        rigid.setFlags(rigid.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    }
     rigid.setLinearFactor(ToBullet(body.FreeLinearAxes()));
     rigid.setAngularFactor(ToBullet(body.FreeAngularAxes()));
     rigid.setDamping(DampingFor(body._drag, deltaTime), DampingFor(body._angularDrag, deltaTime));
