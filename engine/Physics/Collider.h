@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Math/Quaternion.h"
@@ -82,6 +83,9 @@ private:
     Vector3 _syncedPosition;   // world pose and scale last written to its object
     Quaternion _syncedRotation;
     Vector3 _syncedScale;
+    // The body's pose revision a trigger on the body's own object was placed from; 0: not placed
+    // since it was attached or its shape was rebuilt.
+    std::uint64_t _placedRevision = 0;
 };
 
 }  // namespace Engine

@@ -246,6 +246,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     const btTransform pose = ToBullet(transform.position(), transform.rotation());
     body._body->setWorldTransform(pose);
     body._body->setInterpolationWorldTransform(pose);
+    ++body._poseRevision;
     body._syncedPosition = transform.position();
     body._syncedRotation = transform.rotation();
     _bodies.push_back(&body);
@@ -317,6 +318,7 @@ void PhysicsWorld::Attach(Collider& collider, Rigidbody* body) {
         collider._object->setFriction(0);
         collider._object->setRestitution(0);
     }
+    collider._placedRevision = 0;
     int flags = collider._isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     if (body != nullptr) {
         // A trigger riding on a body: placed with it before every step.
@@ -468,6 +470,7 @@ void PhysicsWorld::RebuildColliderShape(Collider& collider, const Vector3& scale
     auto shape = collider.CreateShape(scale);
     collider._object->setCollisionShape(shape.get());
     collider._shape = std::move(shape);
+    collider._placedRevision = 0;  // scale and centre place a trigger
     collider._syncedScale = scale;
     collider._shapeDirty = false;
 }
@@ -577,6 +580,7 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& body) {
         const btTransform pose = ToBullet(position, rotation);
         body._body->setWorldTransform(pose);
         body._body->setInterpolationWorldTransform(pose);
+        ++body._poseRevision;
     }
     body._syncedPosition = position;
     body._syncedRotation = rotation;
@@ -600,6 +604,7 @@ void PhysicsWorld::ApplyBodyInputs(Rigidbody& body, float deltaTime) {
         // A kinematic body keeps its previous pose as the interpolation pose: Bullet works out
         // the velocity of the move from it, which pushes dynamic bodies in the way.
         body._hasTargetPosition = body._hasTargetRotation = false;
+        ++body._poseRevision;
     }
     if (!body._isKinematic) {
         if (body._accumulatedVelocityChange != Vector3::zero()) {
@@ -625,7 +630,13 @@ void PhysicsWorld::SyncTriggerToBody(Collider& collider) {
     const Transform& bodyTransform = body.transform();
     const Vector3 scale = collider._syncedScale;
     btTransform pose = body._body->getWorldTransform();
-    if (&transform != &bodyTransform) {
+    if (&transform == &bodyTransform) {
+        // Placed from the body's pose alone: once per pose.
+        if (collider._placedRevision == body._poseRevision) {
+            return;
+        }
+        collider._placedRevision = body._poseRevision;
+    } else {
         const Quaternion inverseBodyRotation = Quaternion::Inverse(bodyTransform.rotation());
         const Vector3 relativePosition =
             inverseBodyRotation * (transform.position() - bodyTransform.position());
@@ -638,6 +649,12 @@ void PhysicsWorld::SyncTriggerToBody(Collider& collider) {
 }
 
 void PhysicsWorld::WriteBackPose(Rigidbody& body) {
+    // Since the last write the transform has not moved either (a move is a pose change): it
+    // holds what this pose gives.
+    if (body._writtenRevision == body._poseRevision) {
+        return;
+    }
+    body._writtenRevision = body._poseRevision;
     const btTransform& pose = body._body->getWorldTransform();
     Transform& transform = body.transform();
     transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
@@ -665,6 +682,9 @@ void PhysicsWorld::Step(float deltaTime) {
     _world->stepSimulation(deltaTime, 0, deltaTime);
     ++_stepCount;
     for (Rigidbody* body : _bodies) {
+        if (body->_inBullet) {
+            ++body->_poseRevision;  // moved by the step (kinematic ones may be set by the solver)
+        }
         WriteBackPose(*body);
     }
     CollectTriggerPairs();

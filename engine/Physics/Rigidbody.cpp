@@ -145,6 +145,7 @@ void Rigidbody::SetPosition(const Vector3& position) {
     _body->setWorldTransform(pose);
     _body->setInterpolationWorldTransform(pose);
     _teleported = true;
+    ++_poseRevision;
 }
 
 Quaternion Rigidbody::rotation() const {
@@ -166,6 +167,7 @@ void Rigidbody::SetRotation(const Quaternion& rotation) {
     _body->setWorldTransform(pose);
     _body->setInterpolationWorldTransform(pose);
     _teleported = true;
+    ++_poseRevision;
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {

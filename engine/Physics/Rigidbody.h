@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -111,6 +112,10 @@ private:
     Quaternion _targetRotation;
     Vector3 _syncedPosition;  // the transform pose last written after a step
     Quaternion _syncedRotation;
+    // Counts the changes of the Bullet pose (teleports, transform moves, targets, Bullet steps),
+    // so that work done from an unchanged pose is not done again.
+    std::uint64_t _poseRevision = 1;
+    std::uint64_t _writtenRevision = 0;  // the pose revision the transform last got
     int _layer = -1;
     bool _inBullet = false;
     bool _propertiesDirty = true;
@@ -118,7 +123,7 @@ private:
     bool _hasTargetPosition = false;
     bool _hasTargetRotation = false;
     bool _teleported = false;  // pose set on the body since the last step
-    float _dampingDt = 0.0f;  // step length the Bullet damping was computed for
+    float _dampingDt = 0.0f;   // step length the Bullet damping was computed for
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/Math/Quaternion.h"
@@ -152,6 +153,51 @@ TEST_F(RigidbodyTest, KinematicMoveReachesItsPoseInTheNextStep) {
     // It stays there.
     engine.RunFixedSteps(2);
     ExpectNear(object->transform().position(), {3, 1, 2});
+}
+
+// A kinematic body at rest is not placed again every step: each way of moving it, or its
+// trigger, must still carry the trigger to a gate in the following step.
+TEST_F(RigidbodyTest, ARestingKinematicBodysTriggerFollowsEveryWayOfMovingIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::SceneObject&, Rigidbody&)> move;
+        Vector3 transformAfter;
+    };
+    const Vector3 gatePosition{4, 0, 0};
+    const std::vector<Case> cases = {
+        {"SetPosition", [&](auto&, Rigidbody& body) { body.SetPosition(gatePosition); }, gatePosition},
+        {"MovePosition", [&](auto&, Rigidbody& body) { body.MovePosition(gatePosition); }, gatePosition},
+        {"transform", [&](Engine::SceneObject& o, auto&) { o.transform().SetPosition(gatePosition); },
+         gatePosition},
+        {"centre",
+         [&](Engine::SceneObject& o, auto&) {
+             o.GetComponent<Engine::BoxCollider>()->SetCenter(gatePosition);
+         },
+         Vector3::zero()},
+        {"scale",
+         [](Engine::SceneObject& o, auto&) {
+             o.transform().SetLocalScale({10, 1, 1});
+         },
+         Vector3::zero()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->clear();
+        auto object = Box("Mover", 7, Vector3::zero(), Vector3::one(), true);
+        auto* body = Body(*object, true);
+        auto gate = Box("Gate", 7, gatePosition);
+        Record(*object);
+        engine.RunFixedSteps(3);
+        ASSERT_TRUE(log->empty());
+
+        c.move(*object, *body);
+        engine.RunFixedSteps(1);
+        EXPECT_EQ(log->size(), 1u);
+        EXPECT_EQ(log->empty() ? "" : log->front().substr(0, 17), "Mover enter Gate ");
+        ExpectNear(object->transform().position(), c.transformAfter);
+        Engine::DestroyImmediate(object);
+        Engine::DestroyImmediate(gate);
+    }
 }
 
 TEST_F(RigidbodyTest, SettingThePoseTeleportsAndMovingTheTransformCarriesTheBody) {
