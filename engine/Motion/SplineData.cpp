@@ -1,6 +1,7 @@
 #include "engine/Motion/SplineData.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -172,8 +173,27 @@ double SplineData::ParameterAtDistance(double distance) const {
         return 0.0;
     }
     const double clamped = std::clamp(distance, 0.0, _length);
-    auto upper = std::upper_bound(_table.begin(), _table.end(), clamped,
-                                  [](double d, const TableEntry& entry) { return d < entry.distance; });
+    return ParameterBefore(
+        clamped, std::upper_bound(_table.begin(), _table.end(), clamped,
+                                  [](double d, const TableEntry& entry) { return d < entry.distance; }));
+}
+
+double SplineData::ParameterAtDistance(double distance, std::size_t near) const {
+    if (_table.size() < 2) {
+        return 0.0;
+    }
+    const double clamped = std::clamp(distance, 0.0, _length);
+    if (near >= _table.size() || _table[near].distance > clamped) {
+        return ParameterAtDistance(distance);
+    }
+    // Distances never decrease along the table, so no entry before `near` lies past `clamped`:
+    // the first one past it from `near` on is the one the whole-table search finds.
+    const auto upper = std::find_if(_table.begin() + static_cast<std::ptrdiff_t>(near), _table.end(),
+                                    [clamped](const TableEntry& entry) { return clamped < entry.distance; });
+    return ParameterBefore(clamped, upper);
+}
+
+double SplineData::ParameterBefore(double clamped, std::vector<TableEntry>::const_iterator upper) const {
     if (upper == _table.end()) {
         return _table.back().parameter;
     }
@@ -200,30 +220,33 @@ double SplineData::DistanceAtParameter(double parameter) const {
     return low.distance + fraction * (high.distance - low.distance);
 }
 
-Vector3 SplineData::PositionAtParameter(double parameter) const {
+const SplineData::Segment& SplineData::SegmentAt(double parameter, float& u) const {
     const int last = static_cast<int>(_segments.size()) - 1;
     const int index = std::clamp(static_cast<int>(std::floor(parameter)), 0, last);
-    const auto u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
-    const Segment& s = _segments[static_cast<std::size_t>(index)];
+    u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
+    return _segments[static_cast<std::size_t>(index)];
+}
+
+Vector3 SplineData::PositionOn(const Segment& s, float u) {
     return s.a + (s.b + (s.c + s.d * u) * u) * u;
 }
 
-Vector3 SplineData::TangentAtParameter(double parameter) const {
-    const int last = static_cast<int>(_segments.size()) - 1;
-    const int index = std::clamp(static_cast<int>(std::floor(parameter)), 0, last);
-    const auto u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
-    const Segment& s = _segments[static_cast<std::size_t>(index)];
+Vector3 SplineData::TangentOn(const Segment& s, float u) {
     return s.b + (s.c * 2.0f + s.d * (3.0f * u)) * u;
 }
 
-void SplineData::EvaluateParameter(double parameter, SplineSample& out) const {
-    const int last = static_cast<int>(_segments.size()) - 1;
-    const int index = std::clamp(static_cast<int>(std::floor(parameter)), 0, last);
-    const auto u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
-    const Segment& s = _segments[static_cast<std::size_t>(index)];
+Vector3 SplineData::PositionAtParameter(double parameter) const {
+    float u = 0.0f;
+    const Segment& s = SegmentAt(parameter, u);
+    return PositionOn(s, u);
+}
 
-    out.position = PositionAtParameter(parameter);
-    Vector3 forward = TangentAtParameter(parameter).normalized();
+void SplineData::EvaluateParameter(double parameter, SplineSample& out) const {
+    float u = 0.0f;
+    const Segment& s = SegmentAt(parameter, u);
+
+    out.position = PositionOn(s, u);
+    Vector3 forward = TangentOn(s, u).normalized();
     if (forward == Vector3::zero()) {
         // A segment that stands still: take the direction of the curve around it.
         const double distance = DistanceAtParameter(parameter);
@@ -268,8 +291,8 @@ Vector3 SplineData::EvaluatePosition(double percent) const {
     return PositionAtParameter(ParameterAtDistance(WrapPercent(percent) * _length));
 }
 
-double SplineData::SquaredDistanceAt(double distance, const Vector3& point) const {
-    return (PositionAtParameter(ParameterAtDistance(distance)) - point).sqrMagnitude();
+double SplineData::SquaredDistanceAt(double distance, std::size_t near, const Vector3& point) const {
+    return (PositionAtParameter(ParameterAtDistance(distance, near)) - point).sqrMagnitude();
 }
 
 double SplineData::Project(const Vector3& point, SplineSample& out) const {
@@ -301,48 +324,64 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
             }
         }
     };
+    // Each block's bound is computed once (kept on the stack for tracks of up to kStackBlocks
+    // blocks), for the choice of the first block and again for the skips.
+    std::array<double, kStackBlocks> bounds;
+    const bool keepBounds = _blocks.size() <= kStackBlocks;
     std::size_t nearestBlock = 0;
     double nearestBound = std::numeric_limits<double>::infinity();
     for (std::size_t block = 0; block < _blocks.size(); ++block) {
-        if (const double bound = LowerBoundSquared(_blocks[block], point); bound < nearestBound) {
+        const double bound = LowerBoundSquared(_blocks[block], point);
+        if (keepBounds) {
+            bounds[block] = bound;
+        }
+        if (bound < nearestBound) {
             nearestBound = bound;
             nearestBlock = block;
         }
     }
     searchBlock(nearestBlock);
     for (std::size_t block = 0; block < _blocks.size(); ++block) {
-        if (block != nearestBlock && !(LowerBoundSquared(_blocks[block], point) > bestSquared)) {
+        const double bound = keepBounds ? bounds[block] : LowerBoundSquared(_blocks[block], point);
+        if (block != nearestBlock && !(bound > bestSquared)) {
             searchBlock(block);
         }
     }
-    // Refine on the curve around it (golden-section search over the neighbouring chords).
-    double low = _table[best > 0 ? best - 1 : 0].distance;
+    // Refine on the curve around it (golden-section search over the neighbouring chords). Every
+    // distance tried lies at or past entry `first`, where the table lookups start.
+    const std::size_t first = best > 0 ? best - 1 : 0;
+    double low = _table[first].distance;
     double high = _table[std::min(best + 2, _table.size() - 1)].distance;
     constexpr double kRatio = 0.6180339887498949;
     double x1 = high - kRatio * (high - low);
     double x2 = low + kRatio * (high - low);
-    double f1 = SquaredDistanceAt(x1, point);
-    double f2 = SquaredDistanceAt(x2, point);
+    double f1 = SquaredDistanceAt(x1, first, point);
+    double f2 = SquaredDistanceAt(x2, first, point);
     for (int i = 0; i < kRefineIterations; ++i) {
         if (f1 < f2) {
             high = x2;
             x2 = x1;
             f2 = f1;
             x1 = high - kRatio * (high - low);
-            f1 = SquaredDistanceAt(x1, point);
+            f1 = SquaredDistanceAt(x1, first, point);
         } else {
             low = x1;
             x1 = x2;
             f1 = f2;
             x2 = low + kRatio * (high - low);
-            f2 = SquaredDistanceAt(x2, point);
+            f2 = SquaredDistanceAt(x2, first, point);
         }
     }
     const double refined = 0.5 * (low + high);
     const double distance =
-        SquaredDistanceAt(refined, point) <= SquaredDistanceAt(bestDistance, point) ? refined : bestDistance;
+        SquaredDistanceAt(refined, first, point) <= SquaredDistanceAt(bestDistance, first, point)
+            ? refined
+            : bestDistance;
     const double percent = std::clamp(distance / _length, 0.0, 1.0);
-    Evaluate(percent, out);
+    // Evaluate(percent, out), its lookup started near the chord found.
+    const double wrapped = WrapPercent(percent);
+    out.percent = wrapped;
+    EvaluateParameter(ParameterAtDistance(wrapped * _length, first), out);
     return percent;
 }
 

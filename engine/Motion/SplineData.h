@@ -76,14 +76,24 @@ private:
         float radius = 0.0f;
     };
     static constexpr std::size_t kBlockChords = 16;
+    // A projection keeps the blocks' bounds on the stack up to this many blocks (2048 chords).
+    static constexpr std::size_t kStackBlocks = 128;
 
     double WrapPercent(double percent) const;
     double ParameterAtDistance(double distance) const;
+    // The same, for a distance at or past table entry `near`: a short scan from there instead
+    // of a search of the whole table (a distance before `near` falls back to the search).
+    double ParameterAtDistance(double distance, std::size_t near) const;
+    // The parameter at `clamped` (0..length), given the first table entry past it.
+    double ParameterBefore(double clamped, std::vector<TableEntry>::const_iterator upper) const;
     double DistanceAtParameter(double parameter) const;
     void EvaluateParameter(double parameter, SplineSample& out) const;
+    // The segment of a parameter and the parameter's place u (0..1) on it.
+    const Segment& SegmentAt(double parameter, float& u) const;
+    static Vector3 PositionOn(const Segment& segment, float u);
+    static Vector3 TangentOn(const Segment& segment, float u);
     Vector3 PositionAtParameter(double parameter) const;
-    Vector3 TangentAtParameter(double parameter) const;
-    double SquaredDistanceAt(double distance, const Vector3& point) const;
+    double SquaredDistanceAt(double distance, std::size_t near, const Vector3& point) const;
     void BuildBlocks();
     // No point of the block's chords is nearer to `point` than the root of this.
     static double LowerBoundSquared(const ChordBlock& block, const Vector3& point);

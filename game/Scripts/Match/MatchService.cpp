@@ -1,6 +1,8 @@
 #include "game/Scripts/Match/MatchService.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "game/Scripts/Airplane/IAirplaneLogic.h"
@@ -97,12 +99,24 @@ void MatchService::HandleOnUpdate(float deltaTime) {
 // The order is the one a sort of the plane list by travelled distance gives: the same
 // comparisons in the same sort, on distances read once per plane.
 void MatchService::SortRacing() const {
-    _racing.clear();
+    _read.clear();
     for (const auto& airplane : _airplaneService->GetAirplanesInner()) {
-        _racing.push_back(Racer{TraveledDistanceOf(*airplane), &airplane});
+        _read.push_back(Racer{TraveledDistanceOf(*airplane), &airplane});
     }
+    if (SameRacers(_read, _sortedFrom)) {
+        return;
+    }
+    _sortedFrom = _read;
+    _racing = _read;
     std::sort(_racing.begin(), _racing.end(),
               [](const Racer& a, const Racer& b) { return a.Distance > b.Distance; });
+}
+
+bool MatchService::SameRacers(const std::vector<Racer>& a, const std::vector<Racer>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Racer& x, const Racer& y) {
+        return x.Airplane == y.Airplane &&
+               std::bit_cast<std::uint32_t>(x.Distance) == std::bit_cast<std::uint32_t>(y.Distance);
+    });
 }
 
 std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {
@@ -112,7 +126,6 @@ std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {
     for (const Racer& racer : _racing) {
         standings.push_back(MakeInfo(**racer.Airplane, static_cast<int>(standings.size()) + 1, false));
     }
-    _racing.clear();
     return standings;
 }
 
@@ -131,7 +144,6 @@ MatchService::Found MatchService::FindEntry(FinishedMatch&& finishedMatch, Racin
             break;
         }
     }
-    _racing.clear();
     return found;
 }
 

@@ -63,7 +63,10 @@ private:
 
     void HandleOnUpdate(float deltaTime);
     // The racing planes, farthest first, in _racing (valid until the plane list changes).
+    // The sort is redone only when the list read (places in the plane list and distances)
+    // differs from the one last sorted: the same input gives the same order.
     void SortRacing() const;
+    static bool SameRacers(const std::vector<Racer>& a, const std::vector<Racer>& b);
     // The first standings entry that satisfies the predicate (on the finished entry, or on
     // the racing plane).
     template <class FinishedMatch, class RacingMatch>
@@ -77,6 +80,9 @@ private:
     std::vector<ParticipantInfo> _finishedParticipants;
     Base::ListSnapshot<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
     mutable std::vector<Racer> _racing;
+    // The planes as read by the last query, in list order, and the list _racing was sorted from.
+    mutable std::vector<Racer> _read;
+    mutable std::vector<Racer> _sortedFrom;
     IGameLoopService::Handler _updateHandler;
 };
 

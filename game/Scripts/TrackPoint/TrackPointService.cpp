@@ -25,8 +25,11 @@ public:
           _isOnlyForPlayer(isOnlyForPlayer) {}
 
     bool IsReached() const override { return _isReached; }
-    bool IsPassed(float distanceNormalized, bool isPlayer) const override {
-        return (!_isOnlyForPlayer || isPlayer) && distanceNormalized >= _interactDistanceNormalized;
+    bool IsPassed(float distanceNormalized, const IAirplaneLogic& airplane) const override {
+        // The distance first: the pilot's type is a dynamic cast, too dear for every plane of
+        // every step.
+        return distanceNormalized >= _interactDistanceNormalized &&
+               (!_isOnlyForPlayer || TrackPointService::IsPlayer(airplane));
     }
     void SetReached() override { _isReached = true; }
     void Play() override { _service->Play(_controller); }
@@ -98,10 +101,9 @@ void TrackPointService::HandleOnFixedUpdate(float) {
         }
         const auto distanceNormalized =
             static_cast<float>(_trackService->GetTrackProgress(physics->TraveledDistance()));
-        const bool isPlayer = IsPlayer(*airplane);
         for (std::size_t i = 0; i < _trackPoints.size(); ++i) {
             ITrackPoint& point = *_trackPoints[i];
-            if (point.IsReached() || !point.IsPassed(distanceNormalized, isPlayer)) {
+            if (point.IsReached() || !point.IsPassed(distanceNormalized, *airplane)) {
                 continue;
             }
             point.SetReached();

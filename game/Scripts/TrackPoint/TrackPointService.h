@@ -33,7 +33,9 @@ public:
     public:
         virtual ~ITrackPoint() = default;
         virtual bool IsReached() const = 0;
-        virtual bool IsPassed(float distanceNormalized, bool isPlayer) const = 0;
+        // Whether the plane at that progress sets the point off (IsPlayer is asked of it only
+        // once the progress has reached the point).
+        virtual bool IsPassed(float distanceNormalized, const IAirplaneLogic& airplane) const = 0;
         virtual void SetReached() = 0;
         // Plays the point's controller through its service.
         virtual void Play() = 0;

@@ -66,6 +66,23 @@ TEST_F(MatchServiceTest, WithNobodyFinishedPlacesFollowDistance) {
     EXPECT_FALSE(user->HasFinished);
 }
 
+// The order of one query is kept for the next while nothing moved: a move, a new plane or a
+// plane gone between two queries must still reorder.
+TEST_F(MatchServiceTest, PlacesFollowMovesAndPlaneListChangesBetweenQueries) {
+    Plane(1, true, 30.0f);
+    auto bot = Plane(2, false, 80.0f);
+    EXPECT_EQ(PlaceOf(1), 2);
+    _rig.PhysicsOf(bot).Traveled = 20.0f;
+    EXPECT_EQ(PlaceOf(1), 1);
+    EXPECT_EQ(_match->FindPlayerPlace(PlayerUniqueId(2)), 2);
+    Plane(3, false, 40.0f);
+    EXPECT_EQ(PlaceOf(3), 1);
+    EXPECT_EQ(PlaceOf(1), 2);
+    _rig.Airplanes->DisposeLogic(bot);
+    EXPECT_EQ(PlaceOf(2), 0);
+    EXPECT_EQ(_match->FindUserPlayerPlace(), 2);
+}
+
 TEST_F(MatchServiceTest, PlanesFinishInTheOrderTheyReachTheEndAndAreAnnounced) {
     const auto bot = Plane(2, false, 90.0f);
     const auto user = Plane(1, true, 95.0f);

@@ -39,12 +39,14 @@ float MovementPhysicsModifiers::CalculatedDecelerationForce() const {
 }
 
 float MovementPhysicsModifiers::GetCurrentSpeedNorm(float speed) const {
-    const float b = CalculatedBaseSpeed();
-    const float m = CalculatedMaxSpeed();
-    if (b == m) {
+    return SpeedNorm(speed, CalculatedBaseSpeed(), CalculatedMaxSpeed());
+}
+
+float MovementPhysicsModifiers::SpeedNorm(float speed, float baseSpeed, float maxSpeed) {
+    if (baseSpeed == maxSpeed) {
         return 0.0f;
     }
-    return Engine::Mathf::Clamp01((speed - b) / (m - b));
+    return Engine::Mathf::Clamp01((speed - baseSpeed) / (maxSpeed - baseSpeed));
 }
 
 float MovementPhysicsModifiers::GetTargetSpeedNorm(float accelerationInput) const {
@@ -62,9 +64,13 @@ float MovementPhysicsModifiers::GetAcceleration(bool isAccelerating, float speed
 
 float MovementPhysicsModifiers::GetScalarForce(float maxAcceleration, float targetSpeed,
                                                float currentSpeed) const {
-    const float b = CalculatedBaseSpeed();
-    const float m = CalculatedMaxSpeed();
-    return std::abs((targetSpeed - currentSpeed) / (m - b)) * maxAcceleration;
+    return ScalarForce(maxAcceleration, targetSpeed, currentSpeed, CalculatedBaseSpeed(),
+                       CalculatedMaxSpeed());
+}
+
+float MovementPhysicsModifiers::ScalarForce(float maxAcceleration, float targetSpeed, float currentSpeed,
+                                            float baseSpeed, float maxSpeed) {
+    return std::abs((targetSpeed - currentSpeed) / (maxSpeed - baseSpeed)) * maxAcceleration;
 }
 
 void MovementPhysicsModifiers::ResetModifiers() {

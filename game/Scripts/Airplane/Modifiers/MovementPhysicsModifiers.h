@@ -35,6 +35,10 @@ public:
     // sure m differs from b.
     float GetScalarForce(float maxAcceleration, float targetSpeed, float currentSpeed) const;
     static float Linear(float value) { return value; }
+    // GetCurrentSpeedNorm and GetScalarForce for given calculated base and max speeds.
+    static float SpeedNorm(float speed, float baseSpeed, float maxSpeed);
+    static float ScalarForce(float maxAcceleration, float targetSpeed, float currentSpeed, float baseSpeed,
+                             float maxSpeed);
 
     void ResetModifiers();
     void AddToModifier_BaseSpeed(float value) { _baseSpeedModifier.Add(value); }

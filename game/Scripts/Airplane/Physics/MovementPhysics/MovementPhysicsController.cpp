@@ -128,10 +128,14 @@ void MovementPhysicsController::Simulate(float deltaTime) {
 
     UpdateZones(deltaTime);
     UpdateModifiers();
+    StepSpeeds speeds;
+    speeds.base = _modifiers.CalculatedBaseSpeed();
+    speeds.max = _modifiers.CalculatedMaxSpeed();
+    speeds.norm = MovementPhysicsModifiers::SpeedNorm(velocity.z, speeds.base, speeds.max);
 
     const float x = body->position().x;
-    force.z += TravelForce(velocity, body->mass(), deltaTime);
-    force.x += StrafeForce(velocity, x);
+    force.z += TravelForce(velocity.z, speeds, body->mass(), deltaTime);
+    force.x += StrafeForce(velocity, x, speeds);
 
     // Soft border: outward sideways speed fades toward 0 near the edges.
     if ((x >= 0.0f ? velocity.x : -velocity.x) > 0.0f) {
@@ -143,8 +147,8 @@ void MovementPhysicsController::Simulate(float deltaTime) {
     SetLayoutVelocity(velocity + body->transform().forward() * _cheatConfig->SpeedMultiplier());
     body->AddForce(force, Engine::ForceMode::Force);
 
-    _speedReference->SetBaseSpeed(_modifiers.CalculatedBaseSpeed());
-    _speedReference->SetMaxSpeed(_modifiers.CalculatedMaxSpeed());
+    _speedReference->SetBaseSpeed(speeds.base);
+    _speedReference->SetMaxSpeed(speeds.max);
     _speedReference->LinearSpeed().SetNext(LayoutVelocity().z);
 }
 
@@ -159,8 +163,9 @@ void MovementPhysicsController::UpdateZones(float deltaTime) {
             TryEnterZone(*zone);
         }
     }
+    // Entering a zone does not move the plane: the progress holds for every zone.
     for (auto& entered : _accelerationZones) {
-        entered.Simulate(CurrentTrackProgressNormalized(), deltaTime);
+        entered.Simulate(progress, deltaTime);
     }
 }
 
@@ -196,10 +201,10 @@ void MovementPhysicsController::UpdateModifiers() {
     }
 }
 
-float MovementPhysicsController::TravelForce(const Vector3& velocity, float mass, float deltaTime) {
-    const float speed = velocity.z;
-    const float baseSpeed = _modifiers.CalculatedBaseSpeed();
-    const float maxSpeed = _modifiers.CalculatedMaxSpeed();
+float MovementPhysicsController::TravelForce(float speed, const StepSpeeds& speeds, float mass,
+                                             float deltaTime) {
+    const float baseSpeed = speeds.base;
+    const float maxSpeed = speeds.max;
     const float target = baseSpeed + Mathf::Clamp01(_acceleration) * (maxSpeed - baseSpeed);
     const bool isAccelerating = target - speed >= 0.0f;
     // The force grows as abs(target - speed) / (max - base). Zones and a bot's pilot move both
@@ -209,16 +214,16 @@ float MovementPhysicsController::TravelForce(const Vector3& velocity, float mass
     const float reaching = deltaTime > 0.0f ? mass * std::abs(target - speed) / deltaTime : 0.0f;
     float force = reaching;
     if (maxSpeed != baseSpeed) {
-        const float speedNorm = _modifiers.GetCurrentSpeedNorm(speed);
-        const float acceleration = _modifiers.GetAcceleration(isAccelerating, speedNorm);
-        force = std::min(_modifiers.GetScalarForce(acceleration, target, speed), reaching);
+        const float acceleration = _modifiers.GetAcceleration(isAccelerating, speeds.norm);
+        force =
+            std::min(MovementPhysicsModifiers::ScalarForce(acceleration, target, speed, baseSpeed, maxSpeed),
+                     reaching);
     }
     return isAccelerating ? force : -force;
 }
 
-float MovementPhysicsController::StrafeForce(const Vector3& velocity, float x) {
-    const float speedNorm = _modifiers.GetCurrentSpeedNorm(velocity.z);
-    const float curve = _config->HorizontalSpeedCurve().Evaluate(speedNorm);
+float MovementPhysicsController::StrafeForce(const Vector3& velocity, float x, const StepSpeeds& speeds) {
+    const float curve = _config->HorizontalSpeedCurve().Evaluate(speeds.norm);
     const float maxHorizontalSpeed = CalculatedMaxHorizontalSpeed();
     const float horizontalForce = CalculatedHorizontalAccelerationForce();
     if (!(maxHorizontalSpeed > 0.0f)) {

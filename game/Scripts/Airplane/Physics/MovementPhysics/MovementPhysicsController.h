@@ -88,8 +88,15 @@ private:
     void UpdateZones(float deltaTime);
     void UpdateModifiers();
     // The forward force toward the target speed, never more than reaches it within the step.
-    float TravelForce(const Engine::Vector3& velocity, float mass, float deltaTime);
-    float StrafeForce(const Engine::Vector3& velocity, float x);
+    // The speeds the modifiers give for this step, read once after they are rebuilt (nothing
+    // in the step changes them afterwards), and the normalised speed at its start.
+    struct StepSpeeds {
+        float base = 0.0f;
+        float max = 0.0f;
+        float norm = 0.0f;
+    };
+    float TravelForce(float speed, const StepSpeeds& speeds, float mass, float deltaTime);
+    float StrafeForce(const Engine::Vector3& velocity, float x, const StepSpeeds& speeds);
     // 0 at the inner edge of the soft border, 1 at the track's edge.
     float SoftBorderShare(float x) const;
     bool TryEnterZone(const AccelerationZoneSerializedTableConfig& zone);
