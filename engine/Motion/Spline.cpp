@@ -78,6 +78,10 @@ void Spline::Evaluate(double percent, SplineSample& out) const {
     Data().Evaluate(percent, out);
 }
 
+void Spline::Evaluate(double percent, SplineSample& out, std::size_t& near) const {
+    Data().Evaluate(percent, out, near);
+}
+
 SplineSample Spline::Evaluate(double percent) const {
     SplineSample sample;
     Data().Evaluate(percent, sample);

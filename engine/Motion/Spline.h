@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Math/Quaternion.h"
@@ -44,6 +45,8 @@ public:
 
     void Evaluate(double percent, SplineSample& out) const;
     SplineSample Evaluate(double percent) const;
+    // See SplineData::Evaluate with a table entry to start from.
+    void Evaluate(double percent, SplineSample& out, std::size_t& near) const;
     Vector3 EvaluatePosition(double percent) const;
     // The normalised position nearest to a world point; `out` gets the sample there.
     double Project(const Vector3& point, SplineSample& out) const;

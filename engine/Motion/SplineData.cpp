@@ -173,24 +173,31 @@ double SplineData::ParameterAtDistance(double distance) const {
         return 0.0;
     }
     const double clamped = std::clamp(distance, 0.0, _length);
-    return ParameterBefore(
-        clamped, std::upper_bound(_table.begin(), _table.end(), clamped,
-                                  [](double d, const TableEntry& entry) { return d < entry.distance; }));
+    return ParameterBefore(clamped, UpperEntry(clamped, _table.size()));
 }
 
-double SplineData::ParameterAtDistance(double distance, std::size_t near) const {
+double SplineData::ParameterAtDistance(double distance, std::size_t& near) const {
     if (_table.size() < 2) {
         return 0.0;
     }
     const double clamped = std::clamp(distance, 0.0, _length);
-    if (near >= _table.size() || _table[near].distance > clamped) {
-        return ParameterAtDistance(distance);
+    const auto upper = UpperEntry(clamped, near);
+    if (upper != _table.begin()) {
+        near = static_cast<std::size_t>(upper - _table.begin()) - 1;
     }
-    // Distances never decrease along the table, so no entry before `near` lies past `clamped`:
-    // the first one past it from `near` on is the one the whole-table search finds.
-    const auto upper = std::find_if(_table.begin() + static_cast<std::ptrdiff_t>(near), _table.end(),
-                                    [clamped](const TableEntry& entry) { return clamped < entry.distance; });
     return ParameterBefore(clamped, upper);
+}
+
+std::vector<SplineData::TableEntry>::const_iterator SplineData::UpperEntry(double clamped,
+                                                                           std::size_t near) const {
+    if (near < _table.size() && _table[near].distance <= clamped) {
+        // Distances never decrease along the table, so no entry before `near` lies past
+        // `clamped`: the first one past it from `near` on is the one the whole-table search finds.
+        return std::find_if(_table.begin() + static_cast<std::ptrdiff_t>(near), _table.end(),
+                            [clamped](const TableEntry& entry) { return clamped < entry.distance; });
+    }
+    return std::upper_bound(_table.begin(), _table.end(), clamped,
+                            [](double d, const TableEntry& entry) { return d < entry.distance; });
 }
 
 double SplineData::ParameterBefore(double clamped, std::vector<TableEntry>::const_iterator upper) const {
@@ -266,6 +273,11 @@ void SplineData::EvaluateParameter(double parameter, SplineSample& out) const {
 }
 
 void SplineData::Evaluate(double percent, SplineSample& out) const {
+    std::size_t near = _table.size();
+    Evaluate(percent, out, near);
+}
+
+void SplineData::Evaluate(double percent, SplineSample& out, std::size_t& near) const {
     const double wrapped = WrapPercent(percent);
     out.percent = wrapped;
     if (_pointCount == 0 || _segments.empty()) {
@@ -278,7 +290,7 @@ void SplineData::Evaluate(double percent, SplineSample& out) const {
         out.size = _pointCount == 0 ? 0.0f : _single.size;
         return;
     }
-    EvaluateParameter(ParameterAtDistance(wrapped * _length), out);
+    EvaluateParameter(ParameterAtDistance(wrapped * _length, near), out);
 }
 
 Vector3 SplineData::EvaluatePosition(double percent) const {
@@ -292,7 +304,8 @@ Vector3 SplineData::EvaluatePosition(double percent) const {
 }
 
 double SplineData::SquaredDistanceAt(double distance, std::size_t near, const Vector3& point) const {
-    return (PositionAtParameter(ParameterAtDistance(distance, near)) - point).sqrMagnitude();
+    const double clamped = std::clamp(distance, 0.0, _length);
+    return (PositionAtParameter(ParameterBefore(clamped, UpperEntry(clamped, near))) - point).sqrMagnitude();
 }
 
 double SplineData::Project(const Vector3& point, SplineSample& out) const {
@@ -378,10 +391,8 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
             ? refined
             : bestDistance;
     const double percent = std::clamp(distance / _length, 0.0, 1.0);
-    // Evaluate(percent, out), its lookup started near the chord found.
-    const double wrapped = WrapPercent(percent);
-    out.percent = wrapped;
-    EvaluateParameter(ParameterAtDistance(wrapped * _length, first), out);
+    std::size_t near = first;
+    Evaluate(percent, out, near);
     return percent;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     double PercentAt(double distance) const;
 
     void Evaluate(double percent, SplineSample& out) const;
+    // The same, its table lookup started at entry `near` when the position lies at or past it
+    // (a caller moving along the curve keeps it from call to call; any value is safe);
+    // `near` becomes the first entry of the chord found.
+    void Evaluate(double percent, SplineSample& out, std::size_t& near) const;
     Vector3 EvaluatePosition(double percent) const;
     // The normalised position of the point of the curve nearest to `point` (searched over the
     // table, then refined on the curve); `out` gets the sample there.
@@ -83,7 +88,11 @@ private:
     double ParameterAtDistance(double distance) const;
     // The same, for a distance at or past table entry `near`: a short scan from there instead
     // of a search of the whole table (a distance before `near` falls back to the search).
-    double ParameterAtDistance(double distance, std::size_t near) const;
+    // `near` becomes the first entry of the distance's chord.
+    double ParameterAtDistance(double distance, std::size_t& near) const;
+    // The first table entry past `clamped` (0..length): scanned from entry `near` when that one
+    // is not past it, else searched over the whole table.
+    std::vector<TableEntry>::const_iterator UpperEntry(double clamped, std::size_t near) const;
     // The parameter at `clamped` (0..length), given the first table entry past it.
     double ParameterBefore(double clamped, std::vector<TableEntry>::const_iterator upper) const;
     double DistanceAtParameter(double parameter) const;

@@ -70,7 +70,7 @@ void TrackFollowerController::Simulate(float deltaTime) {
     }
     _currentSplinePercent =
         std::clamp(_currentSplinePercent + static_cast<double>(*_moveSpeedCache) * deltaTime, 0.0, 1.0);
-    spline->Evaluate(_currentSplinePercent, _splineSampleCache);
+    spline->Evaluate(_currentSplinePercent, _splineSampleCache, _trackEntry);
 
     _transformReference->SetPosition(_splineSampleCache.position +
                                      _splineSampleCache.right * _trackFollowerData.SplineOffsetX);

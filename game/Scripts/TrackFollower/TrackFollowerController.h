@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,8 @@ private:
     std::shared_ptr<TransformReference> _transformReference;
     TrackFollowerData _trackFollowerData;
     Engine::SplineSample _splineSampleCache;
+    // The track's table entry at the last sample: the next lookup starts there.
+    std::size_t _trackEntry = 0;
     double _currentSplinePercent = 0.0;
     std::optional<float> _trackLengthCache;
     std::optional<float> _moveSpeedCache;

@@ -188,6 +188,40 @@ TEST(SplineDataTest, SizeAndUpAreInterpolatedAlongTheSegment) {
     EXPECT_EQ(spline.SampleCount(), 9);
 }
 
+// To the bit (the vectors' own == allows for rounding).
+void ExpectSameSample(const SplineSample& actual, const SplineSample& expected, double percent) {
+    const auto values = [](const SplineSample& s) {
+        return std::vector<float>{s.position.x, s.position.y, s.position.z, s.rotation.x,
+                                  s.rotation.y, s.rotation.z, s.rotation.w, s.size};
+    };
+    EXPECT_EQ(actual.percent, expected.percent) << "at " << percent;
+    EXPECT_EQ(values(actual), values(expected)) << "at " << percent;
+}
+
+// The entry kept from call to call only starts the lookup: forward, backward, past the ends,
+// onto repeated points and after a rebuild the sample is the one a lookup from nothing gives.
+TEST(SplineDataTest, EvaluationFromAKeptEntryGivesTheSameSamples) {
+    SplineData spline;
+    spline.Build(Points({{0, 0, 0}, {0, 0, 10}, {0, 0, 10}, {5, 0, 20}, {0, 3, 30}}), false, 4);
+    std::size_t near = 0;
+    SplineSample kept;
+    SplineSample fresh;
+    for (const double percent : {0.0, 0.1, 0.1, 0.35, 0.34, 0.9, 0.2, 1.0, 1.5, -0.5, 0.5, 0.999}) {
+        spline.Evaluate(percent, kept, near);
+        spline.Evaluate(percent, fresh);
+        ExpectSameSample(kept, fresh, percent);
+    }
+    spline.Build(Points({{0, 0, 0}, {0, 0, 4}}), false, 2);
+    near = 3;
+    spline.Evaluate(0.75, kept, near);
+    spline.Evaluate(0.75, fresh);
+    ExpectSameSample(kept, fresh, 0.75);
+    near = 1000;
+    spline.Evaluate(0.25, kept, near);
+    spline.Evaluate(0.25, fresh);
+    ExpectSameSample(kept, fresh, 0.25);
+}
+
 TEST(SplineDataTest, DegenerateSplinesGiveUsableSamples) {
     SplineSample sample;
     SplineData empty;

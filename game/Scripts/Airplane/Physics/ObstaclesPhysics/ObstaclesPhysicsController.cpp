@@ -109,7 +109,7 @@ bool ObstaclesPhysicsController::SampleTrackByPhysicsData(Vector3& position, Vec
         return false;
     }
     const double progress = _trackService->GetTrackProgress(_physicsData.Travel);
-    spline->Evaluate(progress, _splineSample);
+    spline->Evaluate(progress, _splineSample, _trackEntry);
     position = _splineSample.position + _splineSample.right * _physicsData.Strafe;
     up = _splineSample.up;
     forward = _splineSample.forward;

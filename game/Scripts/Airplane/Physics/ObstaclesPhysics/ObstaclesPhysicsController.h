@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,8 @@ private:
     void Teleport(const Engine::Vector3& position, const Engine::Quaternion& rotation);
 
     Engine::SplineSample _splineSample;
+    // The track's table entry at the last sample: the next lookup starts there.
+    std::size_t _trackEntry = 0;
     const ConfigTables::AirplanePhysConfig* _config;
     std::shared_ptr<ISceneObjectPoolService> _poolService;
     std::shared_ptr<ITrackService> _trackService;
