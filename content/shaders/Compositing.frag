@@ -16,7 +16,9 @@ uniform float _ActionLinesAmount;
 uniform vec4 _Time;                    // t / 20, t, 2 t, 3 t in seconds
 out vec4 fragColor;
 void main() {
-    vec3 color = texture(_BlitTexture, uv).rgb;
+    // The full copy has the target's size and the blit puts each pixel on a texel's centre, where
+    // a filtered read is that texel: fetching it alone skips the filter's other three reads.
+    vec3 color = texelFetch(_BlitTexture, ivec2(uv * vec2(textureSize(_BlitTexture, 0))), 0).rgb;
 #ifdef _CUSTOM_ACTIONLINES
     vec2 centred = uv - 0.5;
     float radius = length(centred);
