@@ -76,6 +76,11 @@ void Transform::RefreshWorld() const {
         }
         _worldRotation = _localRotation;
     }
+    _worldStale = false;
+    _inverseStale = true;
+}
+
+void Transform::RefreshInverse() const {
     // The inverse map's rows, when the map is invertible (no axis collapsed to nothing).
     const Vector3 r0 = Vector3::Cross(_worldAxes[1], _worldAxes[2]);
     const float determinant = Vector3::Dot(_worldAxes[0], r0);
@@ -85,7 +90,7 @@ void Transform::RefreshWorld() const {
         _inverseRows[1] = Vector3::Cross(_worldAxes[2], _worldAxes[0]) / determinant;
         _inverseRows[2] = Vector3::Cross(_worldAxes[0], _worldAxes[1]) / determinant;
     }
-    _worldStale = false;
+    _inverseStale = false;
 }
 
 void Transform::RefreshScale() const {
@@ -201,7 +206,7 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
-    EnsureWorld();
+    EnsureInverse();
     if (_invertible) {
         return ApplyInverse(point - _worldPosition);
     }
@@ -224,7 +229,7 @@ Vector3 Transform::TransformVector(const Vector3& vector) const {
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
-    EnsureWorld();
+    EnsureInverse();
     if (_invertible) {
         return ApplyInverse(vector);
     }

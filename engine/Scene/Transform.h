@@ -135,6 +135,15 @@ private:
             RefreshWorld();
         }
     }
+    // The inverse of the world linear map, made when an inverse query first needs it after
+    // a refresh: most refreshed transforms are only read forwards.
+    void RefreshInverse() const;
+    void EnsureInverse() const {
+        EnsureWorld();
+        if (_inverseStale) {
+            RefreshInverse();
+        }
+    }
     // The world linear map (rotation and scale of the whole chain), and its inverse.
     Vector3 ApplyLinear(const Vector3& v) const {
         return _worldAxes[0] * v.x + _worldAxes[1] * v.y + _worldAxes[2] * v.z;
@@ -158,6 +167,7 @@ private:
     mutable Vector3 _worldAxes[3];
     mutable Vector3 _inverseRows[3];
     mutable bool _invertible = false;
+    mutable bool _inverseStale = true;
     mutable Vector3 _worldScale;
     mutable bool _worldStale = true;
     mutable bool _scaleStale = true;

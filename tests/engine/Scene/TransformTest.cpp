@@ -68,6 +68,10 @@ TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeOfAnAncestor) {
         ExpectNear(t.lossyScale(), {std::abs(t.TransformVector(Vector3::right()).magnitude()),
                                     std::abs(t.TransformVector(Vector3::up()).magnitude()),
                                     std::abs(t.TransformVector(Vector3::forward()).magnitude())});
+        // The inverse is made on demand: it must follow the same changes.
+        const Vector3 point{1, -2, 3};
+        ExpectNear(t.InverseTransformPoint(t.TransformPoint(point)), point);
+        ExpectNear(t.InverseTransformVector(t.TransformVector(point)), point);
     };
     check("start");
     root->transform().SetPosition({5, 0, 0});
