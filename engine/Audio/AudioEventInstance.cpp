@@ -21,6 +21,14 @@ bool IsValidFactor(float value) {
     return std::isfinite(value) && value >= 0.0f;
 }
 
+AudioResult StoreParameter(Detail::AudioWorld& world, Instance& instance, std::uint64_t id,
+                           const std::string& name, float value, bool ignoreSeekSpeed) {
+    instance.parameters[name] = value;
+    ZELVANE_AUDIO_RECORD(world, "SetParameter", world.InstanceName(id),
+                         fmt::format("{} {}{}", name, value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
+    return AudioResult::Ok;
+}
+
 }  // namespace
 
 // Looks the instance up or answers InvalidHandle.
@@ -150,7 +158,8 @@ AudioResult AudioEventInstance::SetParameterById(AudioEventDescription::Paramete
     if (id.event != instance->event || id.index >= names.size()) {
         return AudioResult::ParameterNotFound;
     }
-    return SetParameterByName(names[id.index], value, ignoreSeekSpeed);
+    // The id names a parameter of the event's current definition: no need to look it up again.
+    return StoreParameter(world, *instance, _id, names[id.index], value, ignoreSeekSpeed);
 }
 
 AudioResult AudioEventInstance::SetParameterByName(const std::string& name, float value,
@@ -163,10 +172,7 @@ AudioResult AudioEventInstance::SetParameterByName(const std::string& name, floa
     if (!known && !(definition.acceptsAnyParameter && !name.empty())) {
         return AudioResult::ParameterNotFound;
     }
-    instance->parameters[name] = value;
-    ZELVANE_AUDIO_RECORD(world, "SetParameter", world.InstanceName(_id),
-                         fmt::format("{} {}{}", name, value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
-    return AudioResult::Ok;
+    return StoreParameter(world, *instance, _id, name, value, ignoreSeekSpeed);
 }
 
 AudioResult AudioEventInstance::GetParameterByName(const std::string& name, float& value) const {
