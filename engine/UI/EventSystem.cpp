@@ -12,6 +12,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/SceneWorld.h"
 #include "engine/Scene/Transform.h"
 #include "engine/Serialization/ComponentRegistry.h"
 #include "engine/Serialization/FieldVisitor.h"
@@ -225,11 +226,7 @@ int SceneRank(const SceneObject& object) {
             return i;
         }
     }
-    if (scene->name() != SceneManager::kDontDestroyOnLoadSceneName) {
-        return -1;
-    }
-    static const std::string persistentName = SceneManager::kDontDestroyOnLoadSceneName;
-    return SceneManager::GetSceneByName(persistentName) == scene ? count : -1;
+    return scene == SceneWorld::Instance().dontDestroyOnLoadScene() ? count : -1;
 }
 
 int HierarchyDepth(const SceneObject& object) {

@@ -52,17 +52,16 @@ Engine::Task<> TechPerformanceEventSender::RunCapturing(
     [[maybe_unused]] std::shared_ptr<TechPerformanceEventSender> self) {
     const int interval = _options.SampleCaptureFramesInterval();
     int sampled = 0;
-    // One wait for the interval's frames (as many frame waits would make), ended early once
-    // the sending has finished; one record for the whole loop, so sampling allocates nothing.
+    // One wait for the interval's frames (as many frame waits would make; the options keep the
+    // interval above 0), ended early once the sending has finished; one record for the whole
+    // loop, so sampling allocates nothing.
     Engine::Tasks::ReusableWait frames(Engine::Tasks::PlayerLoopTiming::Update, [this, &sampled, interval] {
         return !_isInitialized || Engine::Time::frameCount() - sampled >= interval;
     });
     while (_isInitialized) {
         CaptureSample();
         sampled = Engine::Time::frameCount();
-        if (interval > 0 && _isInitialized) {
-            co_await frames;
-        }
+        co_await frames;
     }
 }
 
