@@ -44,6 +44,9 @@ void Transform::Changed(bool scaleToo) {
     } else if (_worldStale) {
         return;
     }
+    // Stopping early above skips no reader: a stale transform has not been read since its
+    // stamp last moved.
+    ++_changeStamp;
     _worldStale = true;
     for (const auto& child : _children) {
         child->transform().Changed(scaleToo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,16 @@ public:
             RefreshScale();
         }
         return _worldScale;
+    }
+
+    // A counter that moves whenever the world pose (position, rotation or scale) may have
+    // changed since it was last read: a set of this transform to a new value, any change of
+    // an ancestor, a reparent. Equal readings mean an unchanged world pose, so a reader can
+    // skip work for a transform that did not move. Reading it brings the cached world values
+    // up to date, which is what lets every later change reach it. Never 0.
+    std::uint64_t changeStamp() const {
+        EnsureWorld();
+        return _changeStamp;
     }
 
     // World axes of this transform.
@@ -171,6 +182,8 @@ private:
     mutable Vector3 _worldScale;
     mutable bool _worldStale = true;
     mutable bool _scaleStale = true;
+    // Moved by Changed on every transform it marks; a fresh transform is never skipped.
+    std::uint64_t _changeStamp = 1;
 };
 
 }  // namespace Engine

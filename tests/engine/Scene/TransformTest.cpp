@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +211,52 @@ TEST_F(TransformTest, FindWalksChildNamesAndPaths) {
     EXPECT_EQ(body->transform().Find("Wing/Tip"), &tip->transform());
     EXPECT_EQ(body->transform().Find("Tip"), nullptr);  // only direct children by a single name
     EXPECT_EQ(body->transform().Find("Wing/Nose"), nullptr);
+}
+
+// The stamp lets readers skip unchanged transforms, so a missed change is a stale pose
+// somewhere else, and a spurious one is wasted work. The steps run in order on one hierarchy;
+// each says whether the leaf's world pose may have changed.
+TEST_F(TransformTest, ChangeStampMovesWithEveryChangeOfTheWorldPoseAndOnlyThen) {
+    auto root = SceneObject::Create("root");
+    auto middle = SceneObject::Create("middle", &root->transform());
+    auto leaf = SceneObject::Create("leaf", &middle->transform());
+    auto other = SceneObject::Create("other");
+    const Quaternion turn = Quaternion::AngleAxis(30, Vector3::up());
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Step> steps = {
+        {"own position", [&] { leaf->transform().SetLocalPosition({0, 1, 2}); }, true},
+        {"own position again", [&] { leaf->transform().SetLocalPosition({0, 1, 2}); }, false},
+        {"own rotation", [&] { leaf->transform().SetLocalRotation(turn); }, true},
+        {"own rotation again", [&] { leaf->transform().SetLocalRotation(turn); }, false},
+        {"own scale", [&] { leaf->transform().SetLocalScale({2, 2, 2}); }, true},
+        {"own scale again", [&] { leaf->transform().SetLocalScale({2, 2, 2}); }, false},
+        {"world pose", [&] { leaf->transform().SetPositionAndRotation({4, 0, 0}, Quaternion()); }, true},
+        {"parent moved", [&] { middle->transform().SetLocalPosition({0, 0, 3}); }, true},
+        {"parent moved twice unread",
+         [&] {
+             middle->transform().SetLocalPosition({0, 0, 4});
+             root->transform().SetLocalPosition({0, 0, 5});
+         },
+         true},
+        {"grandparent turned", [&] { root->transform().SetRotation(turn); }, true},
+        {"grandparent scaled", [&] { root->transform().SetLocalScale({1, 3, 1}); }, true},
+        {"grandparent set to the same scale", [&] { root->transform().SetLocalScale({1, 3, 1}); }, false},
+        {"unrelated object moved", [&] { other->transform().SetLocalPosition({9, 9, 9}); }, false},
+        {"parent reparented", [&] { middle->transform().SetParent(&other->transform(), true); }, true},
+        {"made a root", [&] { leaf->transform().SetParent(nullptr, false); }, true},
+        {"made a root again", [&] { leaf->transform().SetParent(nullptr, false); }, false},
+        {"old parent moved", [&] { middle->transform().SetLocalPosition({7, 0, 0}); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::uint64_t before = leaf->transform().changeStamp();
+        step.change();
+        EXPECT_EQ(leaf->transform().changeStamp() != before, step.moves);
+    }
 }
 
 TEST_F(TransformTest, ParentingIntoOwnSubtreeIsRefusedAndLogged) {
