@@ -35,11 +35,13 @@ bool Transform::Identical(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
-void Transform::Changed(bool scaleToo) {
-    if (scaleToo) {
-        if (_worldStale && _scaleStale) {
+void Transform::Changed(bool linearToo) {
+    if (linearToo) {
+        if (_linearStale) {
             return;
         }
+        _linearStale = true;
+        _axesStale = true;
         _scaleStale = true;
     } else if (_worldStale) {
         return;
@@ -49,11 +51,30 @@ void Transform::Changed(bool scaleToo) {
     ++_changeStamp;
     _worldStale = true;
     for (const auto& child : _children) {
-        child->transform().Changed(scaleToo);
+        child->transform().Changed(linearToo);
     }
 }
 
 void Transform::RefreshWorld() const {
+    // A move alone leaves the rotation as it was: it is the same product of the same values.
+    if (_parent != nullptr) {
+        const Transform& parent = *_parent;
+        parent.EnsureAxes();
+        _worldPosition = parent.ApplyLinear(_localPosition) + parent._worldPosition;
+        if (_linearStale) {
+            _worldRotation = parent._worldRotation * _localRotation;
+        }
+    } else {
+        _worldPosition = _localPosition;
+        if (_linearStale) {
+            _worldRotation = _localRotation;
+        }
+    }
+    _worldStale = false;
+    _linearStale = false;
+}
+
+void Transform::RefreshAxes() const {
     // The local linear map's columns: each own axis turned (the rotation matrix's columns)
     // and stretched.
     const Quaternion& q = _localRotation;
@@ -66,20 +87,16 @@ void Transform::RefreshWorld() const {
         Vector3(2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy)) * _localScale.z};
     if (_parent != nullptr) {
         const Transform& parent = *_parent;
-        parent.EnsureWorld();
-        _worldPosition = parent.ApplyLinear(_localPosition) + parent._worldPosition;
+        parent.EnsureAxes();
         for (int i = 0; i < 3; ++i) {
             _worldAxes[i] = parent.ApplyLinear(axes[i]);
         }
-        _worldRotation = parent._worldRotation * _localRotation;
     } else {
-        _worldPosition = _localPosition;
         for (int i = 0; i < 3; ++i) {
             _worldAxes[i] = axes[i];
         }
-        _worldRotation = _localRotation;
     }
-    _worldStale = false;
+    _axesStale = false;
     _inverseStale = true;
 }
 
@@ -101,7 +118,7 @@ void Transform::RefreshScale() const {
         _parent->lossyScale();  // parents first keeps a stale scale's subtree stale
     }
     // The diagonal of (world rotation)^-1 * (world linear map): the scale along each own axis.
-    EnsureWorld();
+    EnsureAxes();
     const Quaternion& world = _worldRotation;
     _worldScale = {Vector3::Dot(world * Vector3::right(), _worldAxes[0]),
                    Vector3::Dot(world * Vector3::up(), _worldAxes[1]),
@@ -204,7 +221,7 @@ void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    EnsureWorld();
+    EnsureAxes();
     return ApplyLinear(point) + _worldPosition;
 }
 
@@ -227,7 +244,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
 }
 
 Vector3 Transform::TransformVector(const Vector3& vector) const {
-    EnsureWorld();
+    EnsureAxes();
     return ApplyLinear(vector);
 }
 

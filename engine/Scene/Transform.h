@@ -134,28 +134,40 @@ private:
     friend class SceneWorld;
 
     std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
-    // Marks the cached world values of this transform and its subtree as stale: positions
-    // and rotations, and with scaleToo the scales (a move alone leaves every scale as it is).
-    void Changed(bool scaleToo);
+    // Marks the cached world values of this transform and its subtree as stale: positions,
+    // and with linearToo rotations, linear maps and scales too (a move alone leaves them as
+    // they are).
+    void Changed(bool linearToo);
     // Bit for bit: a value set again changes nothing.
     static bool Identical(const Vector3& a, const Vector3& b);
     static bool Identical(const Quaternion& a, const Quaternion& b);
+    // World position and rotation (the rotation only after a change of the linear map).
     void RefreshWorld() const;
     void EnsureWorld() const {
         if (_worldStale) {
             RefreshWorld();
         }
     }
+    // The world linear map, made when something first needs it after a change: a child's
+    // refresh or a point or vector query. Most leaves are only asked for their pose.
+    void RefreshAxes() const;
+    void EnsureAxes() const {
+        EnsureWorld();
+        if (_axesStale) {
+            RefreshAxes();
+        }
+    }
     // The inverse of the world linear map, made when an inverse query first needs it after
-    // a refresh: most refreshed transforms are only read forwards.
+    // a change: most transforms are only read forwards.
     void RefreshInverse() const;
     void EnsureInverse() const {
-        EnsureWorld();
+        EnsureAxes();
         if (_inverseStale) {
             RefreshInverse();
         }
     }
-    // The world linear map (rotation and scale of the whole chain), and its inverse.
+    // The world linear map (rotation and scale of the whole chain), and its inverse; valid
+    // after EnsureAxes and EnsureInverse.
     Vector3 ApplyLinear(const Vector3& v) const {
         return _worldAxes[0] * v.x + _worldAxes[1] * v.y + _worldAxes[2] * v.z;
     }
@@ -172,7 +184,8 @@ private:
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<SceneObject>> _children;
     // World values, valid while the flags are clear. A stale transform has a stale subtree:
-    // values are refreshed parent first, so Changed can stop where it finds them stale.
+    // values are refreshed parent first, so Changed can stop where it finds them stale. A
+    // stale linear map implies a stale position and scale.
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;
     mutable Vector3 _worldAxes[3];
@@ -181,6 +194,9 @@ private:
     mutable bool _inverseStale = true;
     mutable Vector3 _worldScale;
     mutable bool _worldStale = true;
+    mutable bool _linearStale = true;
+    // The axes are made after the rotation, on demand; only a linear change makes them stale.
+    mutable bool _axesStale = true;
     mutable bool _scaleStale = true;
     // Moved by Changed on every transform it marks; a fresh transform is never skipped.
     std::uint64_t _changeStamp = 1;

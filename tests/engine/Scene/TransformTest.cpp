@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -211,6 +212,80 @@ TEST_F(TransformTest, FindWalksChildNamesAndPaths) {
     EXPECT_EQ(body->transform().Find("Wing/Tip"), &tip->transform());
     EXPECT_EQ(body->transform().Find("Tip"), nullptr);  // only direct children by a single name
     EXPECT_EQ(body->transform().Find("Wing/Nose"), nullptr);
+}
+
+// The world values are refreshed lazily and in parts (a move leaves the rotation and linear
+// map as they are; a leaf's linear map waits for a query that needs it). Whatever was read
+// in between, they must equal to the bit what a fresh chain with the same local values gives.
+TEST_F(TransformTest, LazilyRefreshedWorldValuesEqualAFreshChainToTheBit) {
+    struct Chain {
+        std::shared_ptr<SceneObject> root, middle, leaf;
+    };
+    const auto makeChain = [](const char* name) {
+        Chain chain;
+        chain.root = SceneObject::Create(std::string(name) + " root");
+        chain.middle = SceneObject::Create("middle", &chain.root->transform());
+        chain.leaf = SceneObject::Create("leaf", &chain.middle->transform());
+        return chain;
+    };
+    const auto copyLocals = [](const Engine::Transform& from, Engine::Transform& to) {
+        to.SetLocalScale(from.localScale());
+        to.SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
+    };
+    const auto bits = [](const Vector3& v) {
+        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    const auto quaternionBits = [](const Quaternion& q) {
+        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+                                          std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+    };
+    Chain chain = makeChain("cached");
+    auto& root = chain.root->transform();
+    auto& middle = chain.middle->transform();
+    auto& leaf = chain.leaf->transform();
+    const Vector3 point{0.3f, -1.7f, 2.9f};
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        Chain fresh = makeChain("fresh");
+        copyLocals(root, fresh.root->transform());
+        copyLocals(middle, fresh.middle->transform());
+        copyLocals(leaf, fresh.leaf->transform());
+        const Engine::Transform& expected = fresh.leaf->transform();
+        EXPECT_EQ(bits(leaf.position()), bits(expected.position()));
+        EXPECT_EQ(quaternionBits(leaf.rotation()), quaternionBits(expected.rotation()));
+        EXPECT_EQ(bits(leaf.TransformPoint(point)), bits(expected.TransformPoint(point)));
+        EXPECT_EQ(bits(leaf.InverseTransformPoint(point)), bits(expected.InverseTransformPoint(point)));
+        EXPECT_EQ(bits(leaf.TransformVector(point)), bits(expected.TransformVector(point)));
+        EXPECT_EQ(bits(leaf.lossyScale()), bits(expected.lossyScale()));
+        EXPECT_EQ(bits(middle.InverseTransformPoint(point)),
+                  bits(fresh.middle->transform().InverseTransformPoint(point)));
+        EXPECT_EQ(bits(middle.InverseTransformVector(point)),
+                  bits(fresh.middle->transform().InverseTransformVector(point)));
+    };
+    root.SetLocalPositionAndRotation({1, 2, 3}, Quaternion::Euler(10, 20, 30));
+    middle.SetLocalScale({2, 0.5f, 3});
+    middle.SetLocalPosition({-4, 1, 0.25f});
+    leaf.SetLocalPositionAndRotation({0.5f, 0, 7}, Quaternion::Euler(0, 90, 0));
+    check("start");
+    // Only the pose of the leaf read between the changes: its linear map is never made.
+    root.SetLocalPosition({5, -2, 1});
+    (void)leaf.position();
+    middle.SetLocalPosition({3, 3, 3});
+    (void)leaf.rotation();
+    check("moves with only the pose read");
+    root.SetLocalRotation(Quaternion::Euler(-45, 5, 60));
+    (void)leaf.position();
+    root.SetLocalPosition({0, 1, 0});
+    check("a turn, then a move");
+    (void)leaf.TransformPoint(point);
+    middle.SetLocalScale({1, 4, 0.5f});
+    (void)leaf.position();
+    leaf.SetLocalPosition({2, 2, -2});
+    check("a scale, then an own move");
+    (void)middle.InverseTransformPoint(point);
+    middle.SetLocalPosition({9, 8, 7});
+    check("the inverse after a move of its own transform");
 }
 
 // The stamp lets readers skip unchanged transforms, so a missed change is a stale pose
