@@ -59,7 +59,9 @@ void SceneWorld::Reset() {
     _dontDestroyOnLoad.reset();
     _active = nullptr;
     _building = nullptr;
-    _running.clear();
+    for (auto& running : _running) {
+        running.clear();
+    }
     _pendingStarts.clear();
     _pendingDestroys.clear();
     auto operations = std::move(_operations);
@@ -107,16 +109,17 @@ void SceneWorld::CallStart(Component& component) {
         const auto before = [](const Entry& a, const Entry& b) {
             return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
         };
-        Entry entry{std::static_pointer_cast<Component>(component.shared_from_this()), &component,
-                    component._executionOrder, component._sequence};
-        _running.insert(std::upper_bound(_running.begin(), _running.end(), entry, before), std::move(entry));
+        const Entry entry{std::static_pointer_cast<Component>(component.shared_from_this()), &component,
+                          component._executionOrder, component._sequence};
+        for (auto& running : _running) {
+            running.insert(std::upper_bound(running.begin(), running.end(), entry, before), entry);
+        }
     }
     Guarded([&] { component.Start(); });
 }
 
-bool SceneWorld::Dropped(const Entry& entry) {
-    return entry.component.expired() || !entry.raw->_registered ||
-           entry.raw->_unusedPasses == Component::kAllPasses;
+bool SceneWorld::Dropped(const Entry& entry, std::uint8_t bit) {
+    return entry.component.expired() || !entry.raw->_registered || (entry.raw->_unusedPasses & bit) != 0;
 }
 
 bool SceneWorld::Runnable(const Component& component) {
@@ -132,17 +135,18 @@ void SceneWorld::RunPass(Pass pass) {
     // pointers keep components destroyed mid-pass alive until it ends.
     std::vector<std::shared_ptr<Component>> nested;
     auto& snapshot = _passDepth == 0 ? _passSnapshot : nested;
-    // Entries leave the lists once their component is gone or uses none of the passes.
+    // Entries leave the pass's list once their component is gone or does not use the pass.
+    auto& running = _running[static_cast<std::size_t>(pass)];
     bool stale = false;
-    for (const auto& entry : _running) {
-        if (Dropped(entry)) {
+    for (const auto& entry : running) {
+        if (Dropped(entry, bit)) {
             stale = true;
-        } else if ((entry.raw->_unusedPasses & bit) == 0 && Runnable(*entry.raw)) {
+        } else if (Runnable(*entry.raw)) {
             snapshot.push_back(entry.component.lock());
         }
     }
     if (stale) {
-        std::erase_if(_running, Dropped);
+        std::erase_if(running, [bit](const Entry& entry) { return Dropped(entry, bit); });
     }
     ++_passDepth;
     for (const auto& component : snapshot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -148,12 +149,13 @@ private:
         int order = 0;
         std::uint64_t sequence = 0;
     };
-    // Gone, unregistered, or using none of the passes.
-    static bool Dropped(const Entry& entry);
-    // The started components, sorted by (ExecutionOrder, creation): what the passes walk
-    // (pools keep many components that never start). The application's notices walk the
-    // scenes instead, since this list drops components that use none of the passes.
-    std::vector<Entry> _running;
+    // Gone, unregistered, or not using the pass of `bit`.
+    static bool Dropped(const Entry& entry, std::uint8_t bit);
+    // The started components, one list per pass, each sorted by (ExecutionOrder, creation):
+    // what the passes walk (pools keep many components that never start). A list drops the
+    // components whose hook for its pass is the base version, so a pass visits only those
+    // that use it. The application's notices walk the scenes instead.
+    std::array<std::vector<Entry>, 3> _running;
     // The components a pass runs, reused from pass to pass (a pass run from inside a pass
     // takes a list of its own).
     std::vector<std::shared_ptr<Component>> _passSnapshot;
