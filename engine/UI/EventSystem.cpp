@@ -38,15 +38,47 @@ std::vector<EventSystem*>& EnabledSystems() {
     return systems;
 }
 
+// Whether components of the given dynamic type implement Handler, learned once per type:
+// the handlers of a held pointer are looked for every frame, and a cast through the deep
+// component hierarchies costs hundreds of instructions.
+template <class Handler>
+bool Implements(const Component& component) {
+    struct Known {
+        const std::type_info* type;
+        bool implements;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(component);
+    for (const Known& entry : known) {
+        if (entry.type == type) {
+            return entry.implements;
+        }
+    }
+    const bool implements = dynamic_cast<const Handler*>(&component) != nullptr;
+    known.push_back(Known{type, implements});
+    return implements;
+}
+
+template <class Handler>
+bool IsLiveHandler(const std::shared_ptr<Component>& component) {
+    return component != nullptr && Implements<Handler>(*component) && component->isActiveAndEnabled();
+}
+
 // The handlers of an object as they stood when its event began, in component order: most
-// objects have one or two, kept in place; more go to the heap.
+// objects have one or two, kept in place; more go to the heap. Each is kept with its
+// handler interface, valid while the component lives.
+template <class Handler>
 class HandlerSnapshot {
 public:
-    void Add(const std::shared_ptr<Component>& component) {
+    struct Entry {
+        Ref<Component> component;
+        Handler* handler = nullptr;
+    };
+    void Add(const std::shared_ptr<Component>& component, Handler* handler) {
         if (_count < kInline) {
-            _inline[_count++] = Ref<Component>(component);
+            _inline[_count++] = Entry{Ref<Component>(component), handler};
         } else {
-            _more.emplace_back(component);
+            _more.push_back(Entry{Ref<Component>(component), handler});
         }
     }
     template <class F>
@@ -54,22 +86,17 @@ public:
         for (std::size_t i = 0; i < _count; ++i) {
             call(_inline[i]);
         }
-        for (const Ref<Component>& ref : _more) {
-            call(ref);
+        for (const Entry& entry : _more) {
+            call(entry);
         }
     }
 
 private:
     static constexpr std::size_t kInline = 4;
-    std::array<Ref<Component>, kInline> _inline;
+    std::array<Entry, kInline> _inline;
     std::size_t _count = 0;
-    std::vector<Ref<Component>> _more;
+    std::vector<Entry> _more;
 };
-
-template <class Handler>
-bool IsLiveHandler(const std::shared_ptr<Component>& component) {
-    return dynamic_cast<Handler*>(component.get()) != nullptr && component->isActiveAndEnabled();
-}
 
 template <class Handler>
 bool HasHandler(const SceneObject& object) {
@@ -85,23 +112,31 @@ bool HasHandler(const SceneObject& object) {
 template <class Handler>
 void Execute(SceneObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
     // Without a live handler the snapshot stays empty: no separate test for one first.
-    if (object == nullptr || object->GetComponent<Handler>() == nullptr) {
+    Handler* const first = object == nullptr ? nullptr : object->GetComponent<Handler>();
+    if (first == nullptr) {
         return;
     }
-    HandlerSnapshot handlers;
+    HandlerSnapshot<Handler> handlers;
+    bool firstSeen = false;
     for (const auto& component : object->components()) {
-        if (IsLiveHandler<Handler>(component)) {
-            handlers.Add(component);
+        if (component == nullptr || !Implements<Handler>(*component)) {
+            continue;
+        }
+        // The object's first handler is the one GetComponent remembers: no cast for it.
+        Handler* handler = firstSeen ? dynamic_cast<Handler*>(component.get()) : first;
+        firstSeen = true;
+        if (component->isActiveAndEnabled()) {
+            handlers.Add(component, handler);
         }
     }
-    handlers.ForEach([&](const Ref<Component>& ref) {
-        Component* component = ref.Get();
+    handlers.ForEach([&](const typename HandlerSnapshot<Handler>::Entry& entry) {
+        Component* component = entry.component.Get();
         if (component == nullptr || !component->isActiveAndEnabled()) {
             return;
         }
         data.Reset();
         try {
-            (dynamic_cast<Handler*>(component)->*method)(data);
+            (entry.handler->*method)(data);
         } catch (...) {
             Console::Exception(std::current_exception());
         }
