@@ -35,12 +35,37 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::WorldRect() const {
-    const Rect parent = ParentWorldRect();
+    const RectTransform* parentRect = this->parentRect();
+    Rect parent;
+    std::uint64_t parentRevision = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    if (parentRect != nullptr) {
+        parent = parentRect->WorldRect();
+        parentRevision = parentRect->_worldRevision;
+    } else {
+        screenWidth = Screen::width();
+        screenHeight = Screen::height();
+        parent = Rect(0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    }
+    if (_cached.valid && _cached.parent == parentRect && _cached.parentRevision == parentRevision &&
+        _cached.fieldsRevision == _fieldsRevision && _cached.screenWidth == screenWidth &&
+        _cached.screenHeight == screenHeight) {
+        return _cached.world;
+    }
     const Vector2 anchorArea = Mul(_anchorMax - _anchorMin, parent.size());
     const Vector2 anchorMinPoint = parent.position() + Mul(_anchorMin, parent.size());
     const Vector2 size = anchorArea + _sizeDelta;
     const Vector2 pivotPoint = anchorMinPoint + Mul(anchorArea, _pivot) + _anchoredPosition;
-    return Rect(pivotPoint - Mul(_pivot, size), size);
+    _cached = Cached{Rect(pivotPoint - Mul(_pivot, size), size), parentRect, parentRevision, _fieldsRevision,
+                     screenWidth, screenHeight, true};
+    _worldRevision = NextRevision();
+    return _cached.world;
+}
+
+std::uint64_t RectTransform::NextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 Vector3 RectTransform::position() const {
@@ -51,7 +76,7 @@ Vector3 RectTransform::position() const {
 
 void RectTransform::SetPosition(const Vector3& worldPosition) {
     const Vector3 current = position();
-    _anchoredPosition = _anchoredPosition + Vector2{worldPosition.x - current.x, worldPosition.y - current.y};
+    Set(_anchoredPosition, _anchoredPosition + Vector2{worldPosition.x - current.x, worldPosition.y - current.y});
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -60,8 +85,8 @@ Vector2 RectTransform::offsetMin() const {
 
 void RectTransform::SetOffsetMin(const Vector2& value) {
     const Vector2 offset = value - offsetMin();
-    _sizeDelta = _sizeDelta - offset;
-    _anchoredPosition = _anchoredPosition + Mul(offset, Vector2{1.0f - _pivot.x, 1.0f - _pivot.y});
+    Set(_sizeDelta, _sizeDelta - offset);
+    Set(_anchoredPosition, _anchoredPosition + Mul(offset, Vector2{1.0f - _pivot.x, 1.0f - _pivot.y}));
 }
 
 Vector2 RectTransform::offsetMax() const {
@@ -70,13 +95,13 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMax(const Vector2& value) {
     const Vector2 offset = value - offsetMax();
-    _sizeDelta = _sizeDelta + offset;
-    _anchoredPosition = _anchoredPosition + Mul(offset, _pivot);
+    Set(_sizeDelta, _sizeDelta + offset);
+    Set(_anchoredPosition, _anchoredPosition + Mul(offset, _pivot));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(const Vector2& size) {
     const Rect parent = ParentWorldRect();
-    _sizeDelta = size - Mul(_anchorMax - _anchorMin, parent.size());
+    Set(_sizeDelta, size - Mul(_anchorMax - _anchorMin, parent.size()));
 }
 
 void RectTransform::Visit(FieldVisitor& visitor) {
@@ -85,6 +110,7 @@ void RectTransform::Visit(FieldVisitor& visitor) {
     visitor("pivot", _pivot);
     visitor("anchoredPosition", _anchoredPosition);
     visitor("sizeDelta", _sizeDelta);
+    ++_fieldsRevision;  // loaded or copied in place
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Math/Rect.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
@@ -18,15 +20,15 @@ namespace Engine {
 class RectTransform final : public Component {
 public:
     const Vector2& anchorMin() const noexcept { return _anchorMin; }
-    void SetAnchorMin(const Vector2& value) { _anchorMin = value; }
+    void SetAnchorMin(const Vector2& value) { Set(_anchorMin, value); }
     const Vector2& anchorMax() const noexcept { return _anchorMax; }
-    void SetAnchorMax(const Vector2& value) { _anchorMax = value; }
+    void SetAnchorMax(const Vector2& value) { Set(_anchorMax, value); }
     const Vector2& pivot() const noexcept { return _pivot; }
-    void SetPivot(const Vector2& value) { _pivot = value; }
+    void SetPivot(const Vector2& value) { Set(_pivot, value); }
     const Vector2& anchoredPosition() const noexcept { return _anchoredPosition; }
-    void SetAnchoredPosition(const Vector2& value) { _anchoredPosition = value; }
+    void SetAnchoredPosition(const Vector2& value) { Set(_anchoredPosition, value); }
     const Vector2& sizeDelta() const noexcept { return _sizeDelta; }
-    void SetSizeDelta(const Vector2& value) { _sizeDelta = value; }
+    void SetSizeDelta(const Vector2& value) { Set(_sizeDelta, value); }
 
     // Offsets of the rectangle's corners from the anchor area's corners.
     Vector2 offsetMin() const;
@@ -54,6 +56,30 @@ public:
 private:
     // The parent's rectangle in screen space.
     Rect ParentWorldRect() const;
+    static std::uint64_t NextRevision();
+    // Every authored value is set through here: a change makes the cached rectangle stale.
+    void Set(Vector2& field, const Vector2& value) {
+        field = value;
+        ++_fieldsRevision;
+    }
+
+    // The screen rectangle is kept from query to query while its inputs are the same: the
+    // own values, the parent (and its rectangle's revision) or the screen size for a root.
+    // Revisions are unique over all rect transforms, so a new parent at a freed parent's
+    // address never matches.
+    struct Cached {
+        Rect world;
+        const RectTransform* parent = nullptr;
+        std::uint64_t parentRevision = 0;
+        std::uint64_t fieldsRevision = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        bool valid = false;
+    };
+    mutable Cached _cached;
+    // Moves each time the cached rectangle is made anew.
+    mutable std::uint64_t _worldRevision = 0;
+    std::uint64_t _fieldsRevision = 0;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/Core/Exception.h"
+#include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Screen.h"
@@ -76,6 +78,48 @@ TEST_F(RectTransformFixture, ScreenChangesReachTheLayout) {
     EXPECT_EQ(rootRect->WorldRect(), Rect(0, 0, 1080, 2400));
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 2400));
     EXPECT_THROW(Screen::SetResolution(0, 10), ArgumentException);
+}
+
+// The screen rectangle is kept between queries: each change of what it is made from must
+// reach a grandchild that was queried just before it.
+TEST_F(RectTransformFixture, AKeptRectangleFollowsEveryChangeAboveIt) {
+    auto* child = Child();
+    child->SetAnchorMin({0, 0});
+    child->SetAnchorMax({0, 0});
+    child->SetPivot({0, 0});
+    child->SetSizeDelta({400, 400});
+    auto grandchildObject = SceneObject::Create("Grandchild", &child->transform());
+    auto* grandchild = grandchildObject->AddComponent<RectTransform>();
+    grandchild->SetAnchorMin({1, 1});
+    grandchild->SetAnchorMax({1, 1});
+    grandchild->SetPivot({0, 0});
+    grandchild->SetSizeDelta({10, 10});
+    auto other = SceneObject::Create("Other");
+    auto* otherRect = other->AddComponent<RectTransform>();
+    otherRect->SetAnchorMin({0, 0});
+    otherRect->SetAnchorMax({0, 0});
+    otherRect->SetPivot({0, 0});
+    otherRect->SetAnchoredPosition({7, 7});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Rect expected;
+    };
+    const std::vector<Step> steps = {
+        {"start", [] {}, Rect(400, 400, 10, 10)},
+        {"parent moved", [&] { child->SetAnchoredPosition({5, 6}); }, Rect(405, 406, 10, 10)},
+        {"parent resized by an offset", [&] { child->SetOffsetMax({205, 306}); }, Rect(205, 306, 10, 10)},
+        {"root's anchors", [&] { rootRect->SetAnchorMin({0.5f, 0}); }, Rect(745, 306, 10, 10)},
+        {"screen resized", [] { Screen::SetResolution(2000, 1000); }, Rect(1205, 306, 10, 10)},
+        {"own pivot", [&] { grandchild->SetPivot({1, 1}); }, Rect(1195, 296, 10, 10)},
+        {"reparented", [&] { grandchildObject->transform().SetParent(&other->transform(), false); },
+         Rect(97, 97, 10, 10)},
+        {"new parent's rect removed", [&] { DestroyImmediate(otherRect); }, Rect(1990, 990, 10, 10)},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(grandchild->WorldRect(), step.expected) << step.name << ": " << grandchild->WorldRect().ToString();
+    }
 }
 
 TEST_F(RectTransformFixture, SettingTheWorldPositionPutsThePivotOnTheScreenPoint) {
