@@ -50,15 +50,33 @@ float WrapDegrees(double degrees) {
     return result >= 360.0f ? 0.0f : result;
 }
 
+// Sine and cosine of half an angle in degrees. Most turns are about one or two axes: a zero
+// angle gives what the library gives for it (sin keeps the zero's sign, cos is 1) without the
+// calls.
+struct HalfTurn {
+    explicit HalfTurn(float degrees) {
+        const float half = degrees * Mathf::Deg2Rad * 0.5f;
+        if (half == 0.0f) {
+            sin = half;
+            cos = 1.0f;
+        } else {
+            sin = std::sin(half);
+            cos = std::cos(half);
+        }
+    }
+    float sin;
+    float cos;
+};
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    const float hx = x * Mathf::Deg2Rad * 0.5f;
-    const float hy = y * Mathf::Deg2Rad * 0.5f;
-    const float hz = z * Mathf::Deg2Rad * 0.5f;
-    const Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
-    const Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
-    const Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};
+    const HalfTurn hx(x);
+    const HalfTurn hy(y);
+    const HalfTurn hz(z);
+    const Quaternion qx{hx.sin, 0.0f, 0.0f, hx.cos};
+    const Quaternion qy{0.0f, hy.sin, 0.0f, hy.cos};
+    const Quaternion qz{0.0f, 0.0f, hz.sin, hz.cos};
     // z is applied first, then x, then y.
     return qy * qx * qz;
 }

@@ -75,7 +75,10 @@ void TrailRenderer::LateUpdate() {
         return;
     }
     const Vector3 position = transform().position();
-    if (_count == 0 || Vector3::Distance(GetPosition(_count - 1), position) >= _minVertexDistance) {
+    // The newest point's slot, read without GetPosition's range check: _count is above 0 there.
+    if (_count == 0 ||
+        Vector3::Distance(_positions[static_cast<std::size_t>((_first + _count - 1) % kCapacity)],
+                          position) >= _minVertexDistance) {
         Push(position, now);
     }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -50,6 +53,33 @@ struct EulerReadBack {
     Vector3 euler;
     Vector3 expected;
 };
+
+// Zero angles skip the trigonometry: the result must be the library's to the bit, the signs
+// of zero components included (a race's poses are built from these).
+TEST(QuaternionTest, EulerWithZeroAnglesIsTheLibrarysToTheBit) {
+    const auto reference = [](float x, float y, float z) {
+        const auto axis = [](float degrees) {
+            const float half = degrees * Mathf::Deg2Rad * 0.5f;
+            return std::pair{std::sin(half), std::cos(half)};
+        };
+        const auto [sx, cx] = axis(x);
+        const auto [sy, cy] = axis(y);
+        const auto [sz, cz] = axis(z);
+        return Quaternion{0.0f, sy, 0.0f, cy} * Quaternion{sx, 0.0f, 0.0f, cx} *
+               Quaternion{0.0f, 0.0f, sz, cz};
+    };
+    const float angles[][3] = {{0.0f, 0.0f, 0.0f},    {-0.0f, 0.0f, -0.0f},  {0.0f, 37.5f, 0.0f},
+                               {0.0f, 0.0f, -12.25f}, {-0.0f, -90.0f, 0.0f}, {10.0f, 0.0f, 1e-30f},
+                               {0.0f, -0.0f, 200.0f}};
+    for (const auto& a : angles) {
+        const Quaternion actual = Quaternion::Euler(a[0], a[1], a[2]);
+        const Quaternion expected = reference(a[0], a[1], a[2]);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(actual[i]), std::bit_cast<std::uint32_t>(expected[i]))
+                << a[0] << " " << a[1] << " " << a[2] << " component " << i;
+        }
+    }
+}
 
 TEST(QuaternionTest, EulerAnglesReadBackInZeroTo360) {
     const EulerReadBack cases[] = {
