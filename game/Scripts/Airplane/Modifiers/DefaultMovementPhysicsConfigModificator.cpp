@@ -5,27 +5,27 @@
 namespace KalvoraGames::Zelvane {
 
 float DefaultMovementPhysicsConfigModificator::GetMaxHorizontalSpeedConfig() {
-    return _config->MaxHorizontalSpeed();
+    return _maxHorizontalSpeed;
 }
 
 float DefaultMovementPhysicsConfigModificator::GetHorizontalAccelerationForce() {
-    return _config->AccelerationForce();
+    return _accelerationForce;
 }
 
 float DefaultMovementPhysicsConfigModificator::GetBaseSpeed(const Modifier& modifier) {
-    return modifier.GetMultipliedValue(_config->BaseSpeed());
+    return modifier.GetMultipliedValue(_baseSpeed);
 }
 
 float DefaultMovementPhysicsConfigModificator::GetMaxSpeed(const Modifier& modifier) {
-    return modifier.GetMultipliedValue(_config->MaxSpeed());
+    return modifier.GetMultipliedValue(_maxSpeed);
 }
 
 float DefaultMovementPhysicsConfigModificator::GetAccelerationForce(const Modifier& modifier) {
-    return modifier.GetMultipliedValue(_config->AccelerationForce());
+    return modifier.GetMultipliedValue(_accelerationForce);
 }
 
 float DefaultMovementPhysicsConfigModificator::GetDecelerationForce(const Modifier& modifier) {
-    return modifier.GetMultipliedValue(_config->DecelerationForce());
+    return modifier.GetMultipliedValue(_decelerationForce);
 }
 
 }  // namespace KalvoraGames::Zelvane

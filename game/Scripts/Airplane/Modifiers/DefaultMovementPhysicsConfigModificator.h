@@ -11,7 +11,11 @@ namespace KalvoraGames::Zelvane {
 class DefaultMovementPhysicsConfigModificator final : public IMovementPhysicsConfigModificator {
 public:
     explicit DefaultMovementPhysicsConfigModificator(const ConfigTables::AirplanePhysConfig& config)
-        : _config(&config) {}
+        : _maxHorizontalSpeed(config.MaxHorizontalSpeed()),
+          _baseSpeed(config.BaseSpeed()),
+          _maxSpeed(config.MaxSpeed()),
+          _accelerationForce(config.AccelerationForce()),
+          _decelerationForce(config.DecelerationForce()) {}
 
     float GetMaxHorizontalSpeedConfig() override;
     float GetHorizontalAccelerationForce() override;
@@ -24,7 +28,13 @@ public:
     float GetDecelerationForce(const Modifier& modifier) override;
 
 private:
-    const ConfigTables::AirplanePhysConfig* _config;
+    // The row's values, read once: a loaded row never changes, and every plane asks for
+    // them several times a step.
+    float _maxHorizontalSpeed;
+    float _baseSpeed;
+    float _maxSpeed;
+    float _accelerationForce;
+    float _decelerationForce;
 };
 
 }  // namespace KalvoraGames::Zelvane

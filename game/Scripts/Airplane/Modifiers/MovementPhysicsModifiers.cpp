@@ -18,7 +18,8 @@ MovementPhysicsModifiers::MovementPhysicsModifiers(
                                  modifiersClampConfig.AccelerationMultiplierRange().y),
       _decelerationForceModifier(modifiersClampConfig.DecelerationMultiplierRange().x,
                                  modifiersClampConfig.DecelerationMultiplierRange().y),
-      _config(&config),
+      _accelerationCurve(&config.AccelerationCurve()),
+      _decelerationCurve(&config.DecelerationCurve()),
       _modifiersClampConfig(&modifiersClampConfig),
       _movementPhysicsConfigModificator(std::move(movementPhysicsConfigModificator)) {}
 
@@ -57,9 +58,9 @@ float MovementPhysicsModifiers::GetTargetSpeedNorm(float accelerationInput) cons
 
 float MovementPhysicsModifiers::GetAcceleration(bool isAccelerating, float speedNorm) const {
     if (isAccelerating) {
-        return CalculatedAccelerationForce() * _config->AccelerationCurve().Evaluate(speedNorm);
+        return CalculatedAccelerationForce() * _accelerationCurve->Evaluate(speedNorm);
     }
-    return CalculatedDecelerationForce() * _config->DecelerationCurve().Evaluate(speedNorm);
+    return CalculatedDecelerationForce() * _decelerationCurve->Evaluate(speedNorm);
 }
 
 float MovementPhysicsModifiers::GetScalarForce(float maxAcceleration, float targetSpeed,

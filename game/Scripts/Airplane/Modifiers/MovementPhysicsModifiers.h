@@ -56,7 +56,9 @@ private:
     Modifier _maxSpeedModifier;
     Modifier _accelerationForceModifier;
     Modifier _decelerationForceModifier;
-    const ConfigTables::AirplanePhysConfig* _config;
+    // The row's curves, looked up once (a loaded row never changes; the values stay in place).
+    const Engine::AnimationCurve* _accelerationCurve;
+    const Engine::AnimationCurve* _decelerationCurve;
     const ConfigTables::MovementModifiersClampConfig* _modifiersClampConfig;
     std::shared_ptr<IMovementPhysicsConfigModificator> _movementPhysicsConfigModificator;
 };

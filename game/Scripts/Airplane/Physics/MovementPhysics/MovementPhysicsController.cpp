@@ -28,6 +28,7 @@ MovementPhysicsController::MovementPhysicsController(
     std::shared_ptr<IMovementPhysicsConfigModificator> movementPhysicsConfigModificator,
     std::shared_ptr<IMovementModifiersAffector> externalModifiersAffector)
     : _config(&config),
+      _horizontalSpeedCurve(&config.HorizontalSpeedCurve()),
       _poolService(std::move(poolService)),
       _trackService(std::move(trackService)),
       _movementPhysicsConfigModificator(std::move(movementPhysicsConfigModificator)),
@@ -223,7 +224,7 @@ float MovementPhysicsController::TravelForce(float speed, const StepSpeeds& spee
 }
 
 float MovementPhysicsController::StrafeForce(const Vector3& velocity, float x, const StepSpeeds& speeds) {
-    const float curve = _config->HorizontalSpeedCurve().Evaluate(speeds.norm);
+    const float curve = _horizontalSpeedCurve->Evaluate(speeds.norm);
     const float maxHorizontalSpeed = CalculatedMaxHorizontalSpeed();
     const float horizontalForce = CalculatedHorizontalAccelerationForce();
     if (!(maxHorizontalSpeed > 0.0f)) {

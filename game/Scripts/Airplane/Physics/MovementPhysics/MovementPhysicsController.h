@@ -102,6 +102,8 @@ private:
     bool TryEnterZone(const AccelerationZoneSerializedTableConfig& zone);
 
     const ConfigTables::AirplanePhysConfig* _config;
+    // Looked up once: a loaded row never changes, and its values stay in place.
+    const Engine::AnimationCurve* _horizontalSpeedCurve;
     std::shared_ptr<ISceneObjectPoolService> _poolService;
     std::shared_ptr<ITrackService> _trackService;
     std::shared_ptr<IMovementPhysicsConfigModificator> _movementPhysicsConfigModificator;

@@ -29,6 +29,11 @@ ObstaclesPhysicsController::ObstaclesPhysicsController(const ConfigTables::Airpl
                                                        std::shared_ptr<SpeedReference> speedReference,
                                                        Engine::Transform* parent, std::string pilotName)
     : _config(&config),
+      _maxHorizontalSpeed(config.MaxHorizontalSpeed()),
+      _rollAngle(config.RollAngle()),
+      _yawAngle(config.YawAngle()),
+      _lerpFactorRollAngleSpeed(config.LerpFactorRollAngleSpeed()),
+      _lerpFactorYawAngleSpeed(config.LerpFactorYawAngleSpeed()),
       _poolService(std::move(poolService)),
       _trackService(std::move(trackService)),
       _transformReference(std::move(transformReference)),
@@ -123,7 +128,7 @@ void ObstaclesPhysicsController::ComputeNextPosition(float deltaTime) {
     if (!SampleTrackByPhysicsData(position, up, forward)) {
         return;
     }
-    const float maxHorizontalSpeed = _config->MaxHorizontalSpeed();
+    const float maxHorizontalSpeed = _maxHorizontalSpeed;
     float sideShare = 0.0f;
     if (maxHorizontalSpeed > 0.0f) {
         sideShare = _physicsData.MovementVelocity.x / maxHorizontalSpeed;
@@ -136,10 +141,8 @@ void ObstaclesPhysicsController::ComputeNextPosition(float deltaTime) {
                         "the plane does not roll or yaw",
                         _pilotName, _config->name(), maxHorizontalSpeed));
     }
-    _roll += (sideShare * -_config->RollAngle() - _roll) *
-             Mathf::Clamp01(_config->LerpFactorRollAngleSpeed() * deltaTime);
-    _yaw += (sideShare * _config->YawAngle() - _yaw) *
-            Mathf::Clamp01(_config->LerpFactorYawAngleSpeed() * deltaTime);
+    _roll += (sideShare * -_rollAngle - _roll) * Mathf::Clamp01(_lerpFactorRollAngleSpeed * deltaTime);
+    _yaw += (sideShare * _yawAngle - _yaw) * Mathf::Clamp01(_lerpFactorYawAngleSpeed * deltaTime);
 
     const Quaternion rotation = Quaternion::LookRotation(forward, up) * Quaternion::Euler(0.0f, _yaw, 0.0f) *
                                 Quaternion::Euler(0.0f, 0.0f, _roll);

@@ -86,6 +86,13 @@ private:
     // The track's table entry at the last sample: the next lookup starts there.
     std::size_t _trackEntry = 0;
     const ConfigTables::AirplanePhysConfig* _config;
+    // The row's values of the tilt, read once: a loaded row never changes, and each read
+    // through the table costs more than the step's arithmetic on it.
+    float _maxHorizontalSpeed;
+    float _rollAngle;
+    float _yawAngle;
+    float _lerpFactorRollAngleSpeed;
+    float _lerpFactorYawAngleSpeed;
     std::shared_ptr<ISceneObjectPoolService> _poolService;
     std::shared_ptr<ITrackService> _trackService;
     std::shared_ptr<TransformReference> _transformReference;
