@@ -39,9 +39,17 @@ const SplineData& Spline::Data() const {
     Vector3 scale = Vector3::one();
     if (attached) {
         const Transform& t = transform();
+        // An unchanged stamp is the pose the last query compared: the same answer again.
+        const std::uint64_t stamp = t.changeStamp();
+        if (!_dirty && stamp == _checkedStamp) {
+            return _data;
+        }
+        _checkedStamp = stamp;
         position = t.position();
         rotation = t.rotation();
         scale = t.lossyScale();
+    } else {
+        _checkedStamp = 0;
     }
     if (!_dirty && position == _builtPosition && rotation == _builtRotation && scale == _builtScale) {
         return _data;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math/Quaternion.h"
@@ -18,8 +19,9 @@ namespace Engine {
 // normalised positions are by length.
 //
 // The table is rebuilt when the points, the closed flag or the sample count change, and when
-// the object's world pose or scale has changed since the last build (checked by every query);
-// Rebuild() does it at once.
+// the object's world pose or scale has changed since the last build (checked by every query,
+// which compares the pose only when the transform's change stamp has moved); Rebuild() does it
+// at once.
 //
 // Authored as {"points": [{"position": [x, y, z], "size": 1, "up": [0, 1, 0]}, ...],
 //              "closed": false, "samplesPerSegment": 16}.
@@ -70,6 +72,8 @@ private:
     mutable Vector3 _builtPosition;
     mutable Quaternion _builtRotation;
     mutable Vector3 _builtScale;
+    // The transform's change stamp at the last query that compared its pose (0: none yet).
+    mutable std::uint64_t _checkedStamp = 0;
 };
 
 }  // namespace Engine

@@ -229,7 +229,9 @@ double SplineData::DistanceAtParameter(double parameter) const {
 
 const SplineData::Segment& SplineData::SegmentAt(double parameter, float& u) const {
     const int last = static_cast<int>(_segments.size()) - 1;
-    const int index = std::clamp(static_cast<int>(std::floor(parameter)), 0, last);
+    // Parameters are rarely negative: truncation is the floor there, without its cost.
+    const int whole = static_cast<int>(parameter >= 0.0 ? parameter : std::floor(parameter));
+    const int index = std::clamp(whole, 0, last);
     u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
     return _segments[static_cast<std::size_t>(index)];
 }

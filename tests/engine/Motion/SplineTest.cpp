@@ -54,6 +54,33 @@ TEST_F(SplineTest, PointsAreAuthoredInLocalSpaceAndEvaluatedInWorldSpace) {
     EXPECT_NEAR(spline->Project({110, 5, 3}), 0.5, 1e-4);
 }
 
+// Queries skip the pose check while the transform's change stamp stands still: every change
+// of the object or an ancestor must still reach the next query, however many came before.
+TEST_F(SplineTest, EveryMoveOfTheObjectOrAnAncestorReachesTheNextQuery) {
+    auto parent = SceneObject::Create("Level");
+    auto object = SceneObject::Create("Track", &parent->transform());
+    auto* spline = object->AddComponent<Spline>();
+    spline->SetPoints({{{0, 0, 0}, 4.0f, Vector3::up()}, {{0, 0, 10}, 4.0f, Vector3::up()}});
+    ExpectNear(spline->EvaluatePosition(1.0), {0, 0, 10});
+    ExpectNear(spline->EvaluatePosition(1.0), {0, 0, 10});
+
+    parent->transform().SetPosition({0, 5, 0});
+    ExpectNear(spline->EvaluatePosition(1.0), {0, 5, 10});
+    object->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(spline->EvaluatePosition(0.0), {1, 5, 0});
+    parent->transform().SetLocalScale({1, 1, 2});
+    EXPECT_NEAR(spline->Length(), 20.0, 1e-4);
+    parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    SplineSample sample;
+    spline->Evaluate(0.0, sample);
+    ExpectNear(sample.forward, Vector3::right());
+
+    auto other = SceneObject::Create("Other");
+    other->transform().SetPosition({0, -5, 0});
+    object->transform().SetParent(&other->transform(), false);
+    ExpectNear(spline->EvaluatePosition(0.0), {1, -5, 0});
+}
+
 TEST_F(SplineTest, LoadsItsAuthoredFieldsFromContent) {
     auto component = Engine::ComponentRegistry::Create("Engine.Spline");
     ASSERT_NE(component, nullptr);
