@@ -47,8 +47,12 @@ double Gradient(std::uint8_t hash, double dx, double dy) {
     }
 }
 
-// The lattice cell of a coordinate, wrapped to 0..255 without integer overflow.
+// The lattice cell of a coordinate (a whole number), wrapped to 0..255 without integer
+// overflow. Within int range the low byte of the two's complement is that wrap already.
 int LatticeIndex(double cell) {
+    if (std::abs(cell) < 2147483648.0) {
+        return static_cast<int>(cell) & 255;
+    }
     return static_cast<int>(cell - 256.0 * std::floor(cell / 256.0)) & 255;
 }
 
@@ -97,7 +101,8 @@ float Noise2D::Evaluate(double x, double y) const {
     const double bottom = Lerp(Gradient(aa, fx, fy), Gradient(ba, fx - 1.0, fy), u);
     const double top = Lerp(Gradient(ab, fx, fy - 1.0), Gradient(bb, fx - 1.0, fy - 1.0), u);
     const double n = Lerp(bottom, top, v);
-    return static_cast<float>(std::fmin(1.0, std::fmax(-1.0, n)));
+    // n is finite here: comparisons clamp it as fmin and fmax would.
+    return static_cast<float>(n < -1.0 ? -1.0 : (n > 1.0 ? 1.0 : n));
 }
 
 }  // namespace Engine

@@ -65,6 +65,20 @@ TEST(Noise2DTest, VariesSmoothlyAlongAPath) {
     }
 }
 
+// The lattice repeats every 256 cells, for cells inside the int range and far beyond it
+// (the wrap takes a shortcut inside it): the same fraction of a cell gives the same value.
+TEST(Noise2DTest, TheLatticeRepeatsEvery256CellsNearAndFar) {
+    const Noise2D noise(7, 1.0f, 1.0f);
+    for (const double x : {-3.25, 2.75, 0.5}) {
+        const float expected = noise.Evaluate(x, -1.5);
+        for (const double turns : {-16777216.0, -1.0, 1.0, 8388607.0, 8388608.0, 33554432.0}) {
+            EXPECT_EQ(noise.Evaluate(x + 256.0 * turns, -1.5), expected) << x << " + 256 * " << turns;
+            EXPECT_EQ(noise.Evaluate(-1.5, x + 256.0 * turns), noise.Evaluate(-1.5, x))
+                << x << " + 256 * " << turns;
+        }
+    }
+}
+
 TEST(Noise2DTest, NonFiniteCoordinatesSampleAsZero) {
     const Noise2D noise(3, 1.0f, 1.0f);
     EXPECT_EQ(noise.Sample(std::numeric_limits<float>::quiet_NaN(), 0.0f), 0.0f);
