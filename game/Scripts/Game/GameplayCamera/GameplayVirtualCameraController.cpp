@@ -21,6 +21,16 @@ Engine::Vector3 Lerp(const Engine::Vector3& a, const Engine::Vector3& b, float t
     return a + (b - a) * t;
 }
 
+// The shake turned in by its weight. A zero weight (a hit's shake at rest, the speed shake at
+// base speed) gives the identity, which is what the slerp gives for it, without sampling the
+// noise.
+Engine::Quaternion WeightedShake(const GameplayCameraShakeHandler& shake, float weight) {
+    if (weight == 0.0f) {
+        return Engine::Quaternion::identity();
+    }
+    return Engine::Quaternion::Slerp(Engine::Quaternion::identity(), shake.GetShake(), weight);
+}
+
 }  // namespace
 
 int GameplayVirtualCameraController::ActionLinesAmount() {
@@ -113,14 +123,11 @@ void GameplayVirtualCameraController::HandleOnLateUpdate(float deltaTime) {
     }
 
     const Engine::Quaternion speedShake =
-        _config.Shake.IsEnabled
-            ? Engine::Quaternion::Slerp(Engine::Quaternion::identity(), _cameraSpeedShake.GetShake(),
-                                        _config.Shake.Curve.Evaluate(ns))
-            : Engine::Quaternion::identity();
-    const Engine::Quaternion hitShake =
-        _config.Hit.IsEnabled ? Engine::Quaternion::Slerp(Engine::Quaternion::identity(),
-                                                          _cameraHitShake.GetShake(), _hitShakeFactor)
-                              : Engine::Quaternion::identity();
+        _config.Shake.IsEnabled ? WeightedShake(_cameraSpeedShake, _config.Shake.Curve.Evaluate(ns))
+                                : Engine::Quaternion::identity();
+    const Engine::Quaternion hitShake = _config.Hit.IsEnabled
+                                            ? WeightedShake(_cameraHitShake, _hitShakeFactor)
+                                            : Engine::Quaternion::identity();
     cameraTransform.SetRotation(hitShake * speedShake * rotation);
 
     // Prepared for the next step.
