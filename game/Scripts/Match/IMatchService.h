@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "foundation/Base/Runtime/Initialization/IInitializable.h"
 #include "foundation/ReactiveTypes/Runtime/Types/IDisposable.h"
@@ -40,6 +42,13 @@ public:
     virtual int FindPlayerPlace(const PlayerUniqueId& playerId) const {
         const auto info = FindPlayerParticipantInfo(playerId);
         return info ? info->Place : 0;
+    }
+    // The place of each plane of playerIds into places (of the same length), as
+    // FindPlayerPlace gives it: a service may read the standings once for all of them.
+    virtual void FindPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const {
+        for (std::size_t i = 0; i < playerIds.size(); ++i) {
+            places[i] = FindPlayerPlace(playerIds[i]);
+        }
     }
     // Forgets all finish places.
     virtual void ResetPlaces() = 0;

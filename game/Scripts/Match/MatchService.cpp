@@ -185,6 +185,31 @@ int MatchService::FindPlayerPlace(const PlayerUniqueId& playerId) const {
     return FindPlayerEntry(playerId).Place;
 }
 
+// The same first match FindPlayerEntry takes: finished entries first, then the racing planes
+// in standings order.
+void MatchService::FindPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const {
+    SortRacing();
+    _racingIds.clear();
+    for (const Racer& racer : _racing) {
+        _racingIds.push_back((*racer.Airplane)->PlayerId());
+    }
+    const int finishedCount = static_cast<int>(_finishedParticipants.size());
+    for (std::size_t i = 0; i < playerIds.size(); ++i) {
+        const PlayerUniqueId& id = playerIds[i];
+        const auto finished =
+            std::find_if(_finishedParticipants.begin(), _finishedParticipants.end(),
+                         [&](const ParticipantInfo& info) { return info.PlayerUniqueId == id; });
+        if (finished != _finishedParticipants.end()) {
+            places[i] = finished->Place;
+            continue;
+        }
+        const auto racing = std::find(_racingIds.begin(), _racingIds.end(), id);
+        places[i] = racing == _racingIds.end()
+                        ? 0
+                        : finishedCount + static_cast<int>(racing - _racingIds.begin()) + 1;
+    }
+}
+
 MatchService::Found MatchService::FindPlayerEntry(const PlayerUniqueId& playerId) const {
     return FindEntry([&](const ParticipantInfo& info) { return info.PlayerUniqueId == playerId; },
                      [&](const IAirplaneLogic& airplane) { return airplane.PlayerId() == playerId; });

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/DI/Deps.h"
@@ -18,7 +19,8 @@ namespace KalvoraGames::Zelvane {
 // for the user's plane, BotFinished for a bot. The listeners take the plane out of the
 // race before the event returns. Standings are taken on every query: finished planes in
 // finish order, then the planes still racing, farthest first. A query for one plane sorts
-// the racing planes in a buffer kept from query to query and builds only that plane's entry.
+// the racing planes in a buffer kept from query to query and builds only that plane's entry;
+// a query of several places reads and sorts them once.
 class MatchService final : public IMatchService {
 public:
     enum class EState { NotInited = 0, Inited = 1, Playing = 2, Finished = 3, Disposed = 4 };
@@ -37,6 +39,8 @@ public:
     std::optional<ParticipantInfo> FindPlayerParticipantInfo(const PlayerUniqueId& playerId) const override;
     int FindUserPlayerPlace() const override;
     int FindPlayerPlace(const PlayerUniqueId& playerId) const override;
+    // One reading and (at most) one sort of the racing planes for all of them.
+    void FindPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const override;
     void ResetPlaces() override { _finishedParticipants.clear(); }
     void StartGame() override;
     void FinishGame() override { State = EState::Inited; }
@@ -83,6 +87,8 @@ private:
     // The planes as read by the last query, in list order, and the list _racing was sorted from.
     mutable std::vector<Racer> _read;
     mutable std::vector<Racer> _sortedFrom;
+    // The ids of _racing, in its order, for a query of several places.
+    mutable std::vector<PlayerUniqueId> _racingIds;
     IGameLoopService::Handler _updateHandler;
 };
 

@@ -83,6 +83,36 @@ TEST_F(MatchServiceTest, PlacesFollowMovesAndPlaneListChangesBetweenQueries) {
     EXPECT_EQ(_match->FindUserPlayerPlace(), 2);
 }
 
+// One query of several places answers each as its own query does: a finished plane (still in
+// the list under its id), planes level on distance, an unknown id; and it reads the planes anew,
+// so a move between two such queries reorders.
+TEST_F(MatchServiceTest, APlacesQueryGivesEveryPlaneThePlaceOfItsOwnQuery) {
+    Plane(9, false, 100.0f);
+    _rig.Engine.RunFrames(1);
+    Plane(9, false, 100.0f);
+    Plane(1, true, 30.0f);
+    auto bot = Plane(2, false, 50.0f);
+    for (int id = 3; id <= 8; ++id) {
+        Plane(id, false, id % 2 == 0 ? 50.0f : 30.0f);
+    }
+    const std::vector<PlayerUniqueId> ids{PlayerUniqueId(9), PlayerUniqueId(2), PlayerUniqueId(4),
+                                          PlayerUniqueId(7), PlayerUniqueId(1), PlayerUniqueId(42)};
+    const auto expectSameAsOneByOne = [&](const char* when) {
+        std::vector<int> places(ids.size(), -1);
+        _match->FindPlayerPlaces(ids, places);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(places[i], _match->FindPlayerPlace(ids[i])) << when << ", plane " << ids[i].Id;
+        }
+        return places;
+    };
+    const auto before = expectSameAsOneByOne("level planes");
+    EXPECT_EQ(before.front(), 1);
+    EXPECT_EQ(before.back(), 0);
+    _rig.PhysicsOf(bot).Traveled = 10.0f;
+    const auto after = expectSameAsOneByOne("after a move");
+    EXPECT_EQ(after[1], 10) << "the moved plane is last";
+}
+
 TEST_F(MatchServiceTest, PlanesFinishInTheOrderTheyReachTheEndAndAreAnnounced) {
     const auto bot = Plane(2, false, 90.0f);
     const auto user = Plane(1, true, 95.0f);

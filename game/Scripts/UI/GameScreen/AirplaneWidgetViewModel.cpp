@@ -30,6 +30,10 @@ AirplaneWidgetViewModel::AirplaneWidgetViewModel(
       _camera(RenderingCamera(_virtualCameraKeyValueRepository.get())) {}
 
 void AirplaneWidgetViewModel::HandleOnFixedUpdate() {
+    HandleOnFixedUpdate(_matchService->FindPlayerPlace(_playerUniqueId));
+}
+
+void AirplaneWidgetViewModel::HandleOnFixedUpdate(int place) {
     const Engine::Camera* camera = _camera.Get();
     if (camera != nullptr && _interpolatedTransformReference != nullptr) {
         const Engine::Vector3 point = camera->WorldToScreenPoint(_interpolatedTransformReference->Position());
@@ -38,7 +42,7 @@ void AirplaneWidgetViewModel::HandleOnFixedUpdate() {
     } else {
         _rootPosition.SetValue(OffScreenPosition);
     }
-    _userPlace.SetValue(_matchService->FindPlayerPlace(_playerUniqueId));
+    _userPlace.SetValue(place);
 }
 
 }  // namespace KalvoraGames::Zelvane

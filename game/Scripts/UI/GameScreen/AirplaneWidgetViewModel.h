@@ -36,6 +36,8 @@ public:
 
     // Projects the plane's interpolated position and reads its place.
     void HandleOnFixedUpdate();
+    // The same with the place already read (the game screen reads every marker's at once).
+    void HandleOnFixedUpdate(int place);
 
 private:
     std::shared_ptr<IMatchService> _matchService;

@@ -137,32 +137,25 @@ void GameScreenViewModel::HandleOnFixedUpdate(float) {
 // race lose theirs, and while there is no user plane (the player's crash until the rebuild)
 // every marker goes, so none is made or updated then (it would go in the same step). Models
 // are updated (and new ones made) from the hindmost plane to the foremost, planes level on
-// distance in list order. The buffers are kept from step to step and emptied after use,
-// holding no plane between steps.
+// distance in list order, with the places read for all of them at once (making a marker
+// moves no plane). The buffers are kept from step to step and emptied after use, holding no
+// plane between steps.
 void GameScreenViewModel::UpdateAirplaneWidgetModels() {
     for (const auto& airplane : _airplaneService->GetAirplanesInner()) {
-        _rankedAirplanes.push_back(
-            RankedAirplane{TraveledDistanceOf(*airplane), _rankedAirplanes.size(), airplane});
+        _rankedAirplanes.push_back(RankedAirplane{TraveledDistanceOf(*airplane), _rankedAirplanes.size(),
+                                                  airplane, airplane->PlayerId(), IsBot(*airplane)});
     }
     std::sort(_rankedAirplanes.begin(), _rankedAirplanes.end(), [](const auto& a, const auto& b) {
         return a.Distance < b.Distance || (a.Distance == b.Distance && a.Index < b.Index);
     });
     const bool hasUser = std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
                                      [](const auto& ranked) { return IsUser(*ranked.Airplane); });
-    for (const auto& ranked : _rankedAirplanes) {
-        const auto& airplane = ranked.Airplane;
-        if (!hasUser || !IsBot(*airplane)) {
-            continue;
-        }
-        if (!_airplaneWidgetViewModels.ContainsKey(airplane->PlayerId())) {
-            AirplaneLogicCreated(airplane);
-        }
-        _airplaneWidgetViewModels.Get(airplane->PlayerId())->HandleOnFixedUpdate();
+    if (hasUser) {
+        UpdateMarkers();
     }
     for (const auto& key : _airplaneWidgetViewModels.Keys()) {
-        const bool present =
-            std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
-                        [&key](const auto& ranked) { return ranked.Airplane->PlayerId() == key; });
+        const bool present = std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
+                                         [&key](const auto& ranked) { return ranked.Id == key; });
         if (!hasUser || !present) {
             _goneAirplaneIds.push_back(key);
         }
@@ -172,6 +165,29 @@ void GameScreenViewModel::UpdateAirplaneWidgetModels() {
         AirplaneLogicDisposed(key);
     }
     _goneAirplaneIds.clear();
+}
+
+void GameScreenViewModel::UpdateMarkers() {
+    for (const auto& ranked : _rankedAirplanes) {
+        if (ranked.IsBot) {
+            _markerIds.push_back(ranked.Id);
+        }
+    }
+    _markerPlaces.resize(_markerIds.size());
+    _matchService->FindPlayerPlaces(_markerIds, _markerPlaces);
+    std::size_t marker = 0;
+    for (const auto& ranked : _rankedAirplanes) {
+        if (!ranked.IsBot) {
+            continue;
+        }
+        if (!_airplaneWidgetViewModels.TryGetValue(ranked.Id, _marker)) {
+            AirplaneLogicCreated(ranked.Airplane);
+            _marker = _airplaneWidgetViewModels.Get(ranked.Id);
+        }
+        _marker->HandleOnFixedUpdate(_markerPlaces[marker++]);
+    }
+    _markerIds.clear();
+    _marker.reset();
 }
 
 void GameScreenViewModel::OnDispose() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Core/Ref.h"
 #include "foundation/MVVM/Runtime/BaseViewModel.h"
@@ -69,6 +70,8 @@ protected:
 private:
     void HandleOnFixedUpdate(float deltaTime);
     void UpdateAirplaneWidgetModels();
+    // Makes and steps the bots' markers of _rankedAirplanes (a user plane is present).
+    void UpdateMarkers();
     bool IsClickAccepted();
     void RunThrottled(const Command& command);
     void RemoveFixedUpdate();
@@ -95,14 +98,21 @@ private:
                                                           ReactiveTypes::TypeDispatchEventMode::ValueChange};
     ReactiveTypes::ReactiveDictionary<PlayerUniqueId, std::shared_ptr<AirplaneWidgetViewModel>>
         _airplaneWidgetViewModels;
-    // A plane of the step with its travelled distance and its place in the plane list.
+    // A plane of the step with its travelled distance, its place in the plane list, its id and
+    // whether a bot flies it.
     struct RankedAirplane {
         float Distance = 0.0f;
         std::size_t Index = 0;
         std::shared_ptr<IAirplaneLogic> Airplane;
+        PlayerUniqueId Id;
+        bool IsBot = false;
     };
     std::vector<RankedAirplane> _rankedAirplanes;
     std::vector<PlayerUniqueId> _goneAirplaneIds;
+    // The bots' ids in marker order, their places and the marker being stepped.
+    std::vector<PlayerUniqueId> _markerIds;
+    std::vector<int> _markerPlaces;
+    std::shared_ptr<AirplaneWidgetViewModel> _marker;
 };
 
 }  // namespace KalvoraGames::Zelvane
