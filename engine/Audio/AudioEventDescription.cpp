@@ -46,7 +46,7 @@ AudioResult AudioEventDescription::GetParameterIdByName(const std::string& name,
         parameters.push_back(name);
         it = parameters.end() - 1;
     }
-    id = ParameterId{_index, static_cast<std::uint32_t>(it - parameters.begin())};
+    id = ParameterId{_index, static_cast<std::uint32_t>(it - parameters.begin()), event->revision};
     return AudioResult::Ok;
 }
 

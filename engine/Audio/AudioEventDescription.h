@@ -13,10 +13,12 @@ class AudioEventInstance;
 // an empty handle, or one from before AudioSystem::Reset, answers InvalidHandle.
 class AudioEventDescription {
 public:
-    // Names one parameter of one event.
+    // Names one parameter of one event, as the event was declared when the id was taken: an
+    // id from before the event was declared anew names nothing.
     struct ParameterId {
         std::uint32_t event = 0;
         std::uint32_t index = 0;
+        std::uint32_t revision = 0;
         bool operator==(const ParameterId&) const = default;
     };
 

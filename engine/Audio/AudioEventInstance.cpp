@@ -154,8 +154,9 @@ AudioResult AudioEventInstance::GetPaused(bool& paused) const {
 AudioResult AudioEventInstance::SetParameterById(AudioEventDescription::ParameterId id, float value,
                                                  bool ignoreSeekSpeed) {
     ZELVANE_AUDIO_INSTANCE(instance);
-    const auto& names = world.events[instance->event].definition.parameters;
-    if (id.event != instance->event || id.index >= names.size()) {
+    const auto& event = world.events[instance->event];
+    const auto& names = event.definition.parameters;
+    if (id.event != instance->event || id.revision != event.revision || id.index >= names.size()) {
         return AudioResult::ParameterNotFound;
     }
     // The id names a parameter of the event's current definition: no need to look it up again.

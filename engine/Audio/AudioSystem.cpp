@@ -43,7 +43,9 @@ bool AudioSystem::isStrict() {
 void AudioSystem::DeclareEvent(const std::string& path, AudioEventDefinition definition) {
     auto& world = AudioWorld::Get();
     if (auto it = world.eventIndex.find(path); it != world.eventIndex.end()) {
-        world.events[it->second].definition = std::move(definition);
+        auto& event = world.events[it->second];
+        event.definition = std::move(definition);
+        ++event.revision;
         return;
     }
     world.events.push_back(AudioWorld::Event{path, std::move(definition)});

@@ -13,11 +13,6 @@ bool HasPrefix(const std::string& text, const char* prefix) {
 
 }  // namespace
 
-AudioWorld& AudioWorld::Get() {
-    static AudioWorld world;
-    return world;
-}
-
 int AudioWorld::FindEvent(const std::string& path) {
     if (auto it = eventIndex.find(path); it != eventIndex.end()) {
         return static_cast<int>(it->second);

@@ -18,6 +18,9 @@ struct AudioWorld {
     struct Event {
         std::string path;
         AudioEventDefinition definition;
+        // Counts the declarations that replaced the definition (its parameters may move then;
+        // a parameter learned in lenient mode is only added at the end).
+        std::uint32_t revision = 0;
     };
     struct Instance {
         std::uint32_t event = 0;
@@ -41,7 +44,10 @@ struct AudioWorld {
         Audio3DAttributes attributes;
     };
 
-    static AudioWorld& Get();
+    static AudioWorld& Get() {
+        static AudioWorld world;
+        return world;
+    }
 
     // Index of the event or bus of the path, made up in lenient mode; -1 when there is none.
     int FindEvent(const std::string& path);

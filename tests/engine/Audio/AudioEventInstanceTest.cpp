@@ -103,6 +103,13 @@ TEST_F(AudioEventInstanceTest, DeclaredEventAcceptsOnlyItsOwnParameters) {
     instance.GetParameterByName("speed", value);
     EXPECT_EQ(value, 0.2f);
 
+    // An id taken before the event was declared anew names nothing.
+    engine.parameters = {"rpm", "speed"};
+    AudioSystem::DeclareEvent("event:/jet", engine);
+    EXPECT_EQ(instance.SetParameterById(id, 0.9f), AudioResult::ParameterNotFound);
+    instance.GetParameterByName("speed", value);
+    EXPECT_EQ(value, 0.2f);
+
     // A made-up event takes any name.
     auto lenient = Make("event:/anything");
     EXPECT_EQ(lenient.SetParameterByName("rpm", 1.0f), AudioResult::Ok);

@@ -49,10 +49,8 @@ void MiddlewareSoundHandler::SetPaused(bool paused) {
     }
 }
 
+// A handle without a live instance sets nothing (InvalidHandle).
 void MiddlewareSoundHandler::SetLocation(const Engine::Vector3& position, const Engine::Vector3& velocity) {
-    if (!_instance.isValid()) {
-        return;
-    }
     Engine::Audio3DAttributes attributes;
     attributes.position = position;
     attributes.velocity = velocity;
@@ -73,15 +71,20 @@ void MiddlewareSoundHandler::Stop() {
     }
 }
 
+// A kept id fails only without a live instance (which the lookup then finds too) or once the
+// event was declared anew; neither stores anything, so the lookup decides as it did before.
 void MiddlewareSoundHandler::SetFloat(const AudioPropertyID& id, float value) {
-    if (!_instance.isValid()) {
+    const std::string& name = id.ToString();
+    if (_hasParameter && name == _parameterName &&
+        _instance.SetParameterById(_parameter, value) == Engine::AudioResult::Ok) {
         return;
     }
     Engine::AudioEventDescription description;
-    Engine::AudioEventDescription::ParameterId parameter;
-    if (_instance.GetDescription(description) == Engine::AudioResult::Ok &&
-        description.GetParameterIdByName(id.ToString(), parameter) == Engine::AudioResult::Ok) {
-        _instance.SetParameterById(parameter, value);
+    _hasParameter = _instance.GetDescription(description) == Engine::AudioResult::Ok &&
+                    description.GetParameterIdByName(name, _parameter) == Engine::AudioResult::Ok;
+    if (_hasParameter) {
+        _parameterName = name;
+        _instance.SetParameterById(_parameter, value);
     }
 }
 

@@ -28,7 +28,8 @@ public:
     void Play() override;
     // At once, without the fade-out.
     void Stop() override;
-    // Sets the instance's parameter of that name; a name the event lacks does nothing.
+    // Sets the instance's parameter of that name; a name the event lacks does nothing. The
+    // parameter's id is looked up once per name and kept while the event's declaration holds.
     void SetFloat(const AudioPropertyID& id, float value) override;
     void Dispose() override;
 
@@ -37,6 +38,10 @@ public:
 
 private:
     Engine::AudioEventInstance _instance;
+    // The name last set and its id (valid when _hasParameter).
+    std::string _parameterName;
+    Engine::AudioEventDescription::ParameterId _parameter;
+    bool _hasParameter = false;
 };
 
 }  // namespace KalvoraGames::Audio::Middleware

@@ -49,6 +49,24 @@ TEST_F(MiddlewareSoundHandlerTest, DrivesItsOwnInstance) {
     EXPECT_EQ(state, AudioPlaybackState::Stopped);
 }
 
+// The handler keeps a parameter's id from one set to the next: once the event is declared
+// anew with its parameters in another order, a set must still reach the parameter of its name.
+TEST_F(MiddlewareSoundHandlerTest, ParameterSetsFollowTheEventDeclaredAnew) {
+    MiddlewareSoundHandler handler("event:/jet/jet_engine");
+    handler.SetFloat(AudioPropertyID("speed"), 0.4f);
+    handler.SetFloat(AudioPropertyID("speed"), 0.5f);
+    AudioEventDefinition moved;
+    moved.parameters = {"rpm", "speed"};
+    AudioSystem::DeclareEvent("event:/jet/jet_engine", moved);
+    handler.SetFloat(AudioPropertyID("speed"), 0.6f);
+    float speed = 0.0f;
+    float rpm = -1.0f;
+    ASSERT_EQ(handler.Instance().GetParameterByName("speed", speed), AudioResult::Ok);
+    ASSERT_EQ(handler.Instance().GetParameterByName("rpm", rpm), AudioResult::Ok);
+    EXPECT_EQ(speed, 0.6f);
+    EXPECT_EQ(rpm, 0.0f) << "never set";
+}
+
 TEST_F(MiddlewareSoundHandlerTest, DisposingStopsAndReleasesTheInstance) {
     auto handler = std::make_unique<MiddlewareSoundHandler>("event:/jet/jet_engine");
     handler->Play();
