@@ -89,10 +89,14 @@ void Camera::SetFarClipPlane(float distance) {
 }
 
 float Camera::aspect() const {
+    return AspectFor(pixelWidth(), pixelHeight());
+}
+
+float Camera::AspectFor(int width, int height) const {
     if (_aspect) {
         return *_aspect;
     }
-    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+    return static_cast<float>(width) / static_cast<float>(height);
 }
 
 void Camera::SetAspect(float aspect) {
@@ -117,14 +121,18 @@ std::shared_ptr<RenderTexture> Camera::targetTexture() const {
     return _targetTexture;
 }
 
+const RenderTexture* Camera::LiveTarget() const {
+    return _targetTexture && !_targetTexture->IsDestroyed() ? _targetTexture.get() : nullptr;
+}
+
 int Camera::pixelWidth() const {
-    auto texture = targetTexture();
-    return texture ? texture->width() : Screen::width();
+    const RenderTexture* texture = LiveTarget();
+    return texture != nullptr ? texture->width() : Screen::width();
 }
 
 int Camera::pixelHeight() const {
-    auto texture = targetTexture();
-    return texture ? texture->height() : Screen::height();
+    const RenderTexture* texture = LiveTarget();
+    return texture != nullptr ? texture->height() : Screen::height();
 }
 
 namespace {
@@ -135,12 +143,13 @@ Matrix4x4 CameraToWorld(const Vector3& position, const Quaternion& rotation) {
 }
 
 // Bit for bit (the vectors' == is approximate): the cached inverse is the one the pose gives.
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 bool SamePose(const Vector3& p, const Quaternion& r, const Vector3& q, const Quaternion& s) {
-    const auto same = [](float a, float b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    };
-    return same(p.x, q.x) && same(p.y, q.y) && same(p.z, q.z) && same(r.x, s.x) && same(r.y, s.y) &&
-           same(r.z, s.z) && same(r.w, s.w);
+    return Same(p.x, q.x) && Same(p.y, q.y) && Same(p.z, q.z) && Same(r.x, s.x) && Same(r.y, s.y) &&
+           Same(r.z, s.z) && Same(r.w, s.w);
 }
 
 }  // namespace
@@ -151,22 +160,50 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+    return WorldToCamera();
+}
+
+const Matrix4x4& Camera::WorldToCamera() const {
     const Transform& pose = transform();
+    const std::uint64_t stamp = pose.changeStamp();
+    if (_viewInverse.valid && stamp == _viewInverse.stamp) {
+        return _viewInverse.worldToCamera;
+    }
     const Vector3 position = pose.position();
     const Quaternion rotation = pose.rotation();
     if (!_viewInverse.valid || !SamePose(position, rotation, _viewInverse.position, _viewInverse.rotation)) {
-        _viewInverse = ViewInverse{position, rotation, CameraToWorld(position, rotation).inverse(), true};
+        _viewInverse =
+            ViewInverse{position, rotation, CameraToWorld(position, rotation).inverse(), stamp, true};
     }
+    _viewInverse.stamp = stamp;
     return _viewInverse.worldToCamera;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    return Matrix4x4::Perspective(_fieldOfView, aspect(), _nearClipPlane, _farClipPlane);
+    return Projection(aspect());
+}
+
+const Matrix4x4& Camera::Projection(float aspect) const {
+    CachedProjection& cached = _projection;
+    if (!cached.valid || !Same(cached.fieldOfView, _fieldOfView) || !Same(cached.aspect, aspect) ||
+        !Same(cached.nearClipPlane, _nearClipPlane) || !Same(cached.farClipPlane, _farClipPlane)) {
+        cached = CachedProjection{_fieldOfView,
+                                  aspect,
+                                  _nearClipPlane,
+                                  _farClipPlane,
+                                  Matrix4x4::Perspective(_fieldOfView, aspect, _nearClipPlane, _farClipPlane),
+                                  true};
+    }
+    return cached.matrix;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
-    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
-    const Vector4 clip = projectionMatrix() * Vector4(view.x, view.y, view.z, 1.0f);
+    return ViewportPoint(position, aspect());
+}
+
+Vector3 Camera::ViewportPoint(const Vector3& position, float aspect) const {
+    const Vector3 view = WorldToCamera().MultiplyPoint3x4(position);
+    const Vector4 clip = Projection(aspect) * Vector4(view.x, view.y, view.z, 1.0f);
     const float depth = -view.z;
     if (clip.w == 0.0f) {
         return {0.5f, 0.5f, 0.0f};
@@ -174,8 +211,12 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
     return {clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, depth};
 }
 
+// The picture's size is read once for the aspect and the scaling.
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(position));
+    const int width = pixelWidth();
+    const int height = pixelHeight();
+    const Vector3 viewport = ViewportPoint(position, AspectFor(width, height));
+    return {viewport.x * static_cast<float>(width), viewport.y * static_cast<float>(height), viewport.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {

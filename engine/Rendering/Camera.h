@@ -103,17 +103,36 @@ protected:
 
 private:
     void Unregister();
+    // The live target texture (not counted), or null.
+    const RenderTexture* LiveTarget() const;
+    float AspectFor(int width, int height) const;
+    // The cached matrices, brought up to date.
+    const Matrix4x4& WorldToCamera() const;
+    const Matrix4x4& Projection(float aspect) const;
+    Vector3 ViewportPoint(const Vector3& position, float aspect) const;
 
     // The pose worldToCameraMatrix last inverted, and the inverse: screen markers project
-    // through the camera many times a step while it stands still.
+    // through the camera many times a step while it stands still. While the transform's
+    // change stamp is the one seen last, the pose was not even read again.
     struct ViewInverse {
         Vector3 position;
         Quaternion rotation;
         Matrix4x4 worldToCamera;
+        std::uint64_t stamp = 0;
+        bool valid = false;
+    };
+    // The perspective last made and what it was made from (to the bit).
+    struct CachedProjection {
+        float fieldOfView = 0.0f;
+        float aspect = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        Matrix4x4 matrix;
         bool valid = false;
     };
 
     mutable ViewInverse _viewInverse;
+    mutable CachedProjection _projection;
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;

@@ -117,6 +117,44 @@ TEST_F(CameraTest, TargetTextureGivesThePixelSizeAndAspect) {
     EXPECT_THROW(camera.SetAspect(0.0f), Engine::ArgumentException);
 }
 
+// The camera keeps its view and projection matrices from one projection to the next: every
+// change between two projections must reach the next one, which must be, to the bit, what a
+// new camera with the same pose and settings gives.
+TEST_F(CameraTest, ProjectionsFollowEveryChangeOfPoseAndSettings) {
+    auto rig = SceneObject::Create("Rig");
+    Camera& camera = MakeCamera({0.0f, 1.0f, -3.0f});
+    camera.transform().SetParent(&rig->transform());
+    const Vector3 world(1.5f, -0.5f, 8.0f);
+    const auto expectAsNewCamera = [&](const char* after) {
+        Camera& fresh =
+            MakeCamera(camera.transform().position(), camera.transform().rotation(), camera.fieldOfView());
+        fresh.SetNearClipPlane(camera.nearClipPlane());
+        fresh.SetFarClipPlane(camera.farClipPlane());
+        fresh.SetTargetTexture(camera.targetTexture());
+        const Vector3 expected = fresh.WorldToScreenPoint(world);
+        const Vector3 actual = camera.WorldToScreenPoint(world);
+        EXPECT_EQ(actual.x, expected.x) << after;
+        EXPECT_EQ(actual.y, expected.y) << after;
+        EXPECT_EQ(actual.z, expected.z) << after;
+        fresh.sceneObject().SetActive(false);
+    };
+    expectAsNewCamera("the first projection");
+    expectAsNewCamera("a second one, nothing changed");
+    camera.transform().SetPosition({0.5f, 1.0f, -3.0f});
+    expectAsNewCamera("its own move");
+    rig->transform().SetRotation(Quaternion::Euler(0.0f, 15.0f, 0.0f));
+    expectAsNewCamera("the parent's turn");
+    camera.SetFieldOfView(45.0f);
+    expectAsNewCamera("a narrower view");
+    camera.SetNearClipPlane(1.0f);
+    camera.SetFarClipPlane(20.0f);
+    expectAsNewCamera("new clip planes");
+    Engine::Screen::SetResolution(800, 400);
+    expectAsNewCamera("a new screen size");
+    camera.SetTargetTexture(Engine::RenderTexture::Make(300, 300));
+    expectAsNewCamera("a target texture");
+}
+
 TEST_F(CameraTest, ClipPlanesAndFieldOfViewStayUsable) {
     Camera& camera = MakeCamera();
     camera.SetFieldOfView(0.0f);
