@@ -83,6 +83,12 @@ private:
     Vector3 _syncedPosition;   // world pose and scale last written to its object
     Quaternion _syncedRotation;
     Vector3 _syncedScale;
+    // A static collider: the transform's change stamp when the values above were last checked
+    // against it; 0: check again. An equal stamp means the pose and scale are the synced ones.
+    std::uint64_t _syncedStamp = 0;
+    // For a trigger on a child of its body: the stamps of both transforms it was placed from.
+    std::uint64_t _placedStamp = 0;
+    std::uint64_t _placedBodyStamp = 0;
     // The body's pose revision a trigger on the body's own object was placed from; 0: not placed
     // since it was attached or its shape was rebuilt.
     std::uint64_t _placedRevision = 0;

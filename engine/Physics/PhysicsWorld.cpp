@@ -249,6 +249,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     ++body._poseRevision;
     body._syncedPosition = transform.position();
     body._syncedRotation = transform.rotation();
+    body._syncedStamp = transform.changeStamp();
     _bodies.push_back(&body);
     // Colliders of the object and its children move over to the body at the next step.
     _attachmentsDirty = true;
@@ -304,6 +305,7 @@ void PhysicsWorld::ResolveAttachments() {
 
 void PhysicsWorld::Attach(Collider& collider, Rigidbody* body) {
     collider._body = body;
+    collider._syncedStamp = 0;
     collider._wasTrigger = collider._isTrigger;
     collider._placed = true;
     if (body != nullptr && !collider._isTrigger) {
@@ -433,6 +435,16 @@ void PhysicsWorld::SyncStructure() {
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
     const Transform& transform = collider.transform();
+    if (collider._body == nullptr) {
+        // Read first, the stamp brings the world values up to date: while it stays the same, the
+        // pose and scale read below are the ones this static collider was last synced with.
+        const std::uint64_t stamp = transform.changeStamp();
+        if (stamp == collider._syncedStamp && !collider._shapeDirty && collider._shape &&
+            collider._inBullet && collider.sceneObject().layer() == collider._layer) {
+            return;
+        }
+        collider._syncedStamp = stamp;
+    }
     const Vector3 scale = transform.lossyScale();
     const bool rebuild = collider._shapeDirty || !collider._shape || scale != collider._syncedScale;
     if (collider._body != nullptr && !collider._isTrigger) {
@@ -573,17 +585,22 @@ void PhysicsWorld::ApplyBodyProperties(Rigidbody& body, float deltaTime) {
 
 void PhysicsWorld::SyncBodyFromTransform(Rigidbody& body) {
     const Transform& transform = body.transform();
-    const Vector3 position = transform.position();
-    const Quaternion rotation = transform.rotation();
-    if (!body._teleported && (position != body._syncedPosition || rotation != body._syncedRotation)) {
-        // The transform was moved since the last step: the body goes there.
-        const btTransform pose = ToBullet(position, rotation);
-        body._body->setWorldTransform(pose);
-        body._body->setInterpolationWorldTransform(pose);
-        ++body._poseRevision;
+    // An unchanged stamp: the transform still holds the synced pose.
+    const std::uint64_t stamp = transform.changeStamp();
+    if (stamp != body._syncedStamp) {
+        const Vector3 position = transform.position();
+        const Quaternion rotation = transform.rotation();
+        if (!body._teleported && (position != body._syncedPosition || rotation != body._syncedRotation)) {
+            // The transform was moved since the last step: the body goes there.
+            const btTransform pose = ToBullet(position, rotation);
+            body._body->setWorldTransform(pose);
+            body._body->setInterpolationWorldTransform(pose);
+            ++body._poseRevision;
+        }
+        body._syncedPosition = position;
+        body._syncedRotation = rotation;
+        body._syncedStamp = stamp;
     }
-    body._syncedPosition = position;
-    body._syncedRotation = rotation;
     body._teleported = false;
 }
 
@@ -628,24 +645,34 @@ void PhysicsWorld::SyncTriggerToBody(Collider& collider) {
     Rigidbody& body = *collider._body;
     const Transform& transform = collider.transform();
     const Transform& bodyTransform = body.transform();
-    const Vector3 scale = collider._syncedScale;
-    btTransform pose = body._body->getWorldTransform();
+    const btTransform& bodyPose = body._body->getWorldTransform();
     if (&transform == &bodyTransform) {
         // Placed from the body's pose alone: once per pose.
         if (collider._placedRevision == body._poseRevision) {
             return;
         }
         collider._placedRevision = body._poseRevision;
-    } else {
-        const Quaternion inverseBodyRotation = Quaternion::Inverse(bodyTransform.rotation());
-        const Vector3 relativePosition =
-            inverseBodyRotation * (transform.position() - bodyTransform.position());
-        const Quaternion relativeRotation = inverseBodyRotation * transform.rotation();
-        pose = pose * ToBullet(relativePosition, relativeRotation);
+        collider._object->setWorldTransform(PoseWithCenter(
+            FromBullet(bodyPose.getOrigin()), PoseRotation(body), collider._syncedScale, collider._center));
+        return;
     }
-    const Quaternion rotation = FromBullet(pose.getRotation());
-    collider._object->setWorldTransform(
-        PoseWithCenter(FromBullet(pose.getOrigin()), rotation, scale, collider._center));
+    // Placed from the body's pose and both transforms: once per change of any of them.
+    const std::uint64_t stamp = transform.changeStamp();
+    const std::uint64_t bodyStamp = bodyTransform.changeStamp();
+    if (collider._placedRevision == body._poseRevision && collider._placedStamp == stamp &&
+        collider._placedBodyStamp == bodyStamp) {
+        return;
+    }
+    collider._placedRevision = body._poseRevision;
+    collider._placedStamp = stamp;
+    collider._placedBodyStamp = bodyStamp;
+    const Quaternion inverseBodyRotation = Quaternion::Inverse(bodyTransform.rotation());
+    const Vector3 relativePosition = inverseBodyRotation * (transform.position() - bodyTransform.position());
+    const Quaternion relativeRotation = inverseBodyRotation * transform.rotation();
+    const btTransform pose = bodyPose * ToBullet(relativePosition, relativeRotation);
+    collider._object->setWorldTransform(PoseWithCenter(FromBullet(pose.getOrigin()),
+                                                       FromBullet(pose.getRotation()), collider._syncedScale,
+                                                       collider._center));
 }
 
 void PhysicsWorld::WriteBackPose(Rigidbody& body) {
@@ -657,9 +684,18 @@ void PhysicsWorld::WriteBackPose(Rigidbody& body) {
     body._writtenRevision = body._poseRevision;
     const btTransform& pose = body._body->getWorldTransform();
     Transform& transform = body.transform();
-    transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), PoseRotation(body));
     body._syncedPosition = transform.position();
     body._syncedRotation = transform.rotation();
+    body._syncedStamp = transform.changeStamp();
+}
+
+const Quaternion& PhysicsWorld::PoseRotation(Rigidbody& body) {
+    if (body._poseRotationRevision != body._poseRevision) {
+        body._poseRotation = FromBullet(body._body->getWorldTransform().getRotation());
+        body._poseRotationRevision = body._poseRevision;
+    }
+    return body._poseRotation;
 }
 
 // ---- the step ----

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Math/Quaternion.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Physics/RaycastHit.h"
 #include "engine/Scene/LayerMask.h"
@@ -117,6 +118,8 @@ private:
     void ApplyBodyInputs(Rigidbody& body, float deltaTime);
     void SyncTriggerToBody(Collider& collider);
     void WriteBackPose(Rigidbody& body);
+    // The rotation of the body's Bullet pose, converted from its matrix once per pose revision.
+    static const Quaternion& PoseRotation(Rigidbody& body);
     void AddToBullet(Collider& collider);
     void RemoveFromBullet(Collider& collider);
     void AddToBullet(Rigidbody& body);

@@ -112,10 +112,15 @@ private:
     Quaternion _targetRotation;
     Vector3 _syncedPosition;  // the transform pose last written after a step
     Quaternion _syncedRotation;
+    std::uint64_t _syncedStamp = 0;  // the transform's change stamp read with the pose above
     // Counts the changes of the Bullet pose (teleports, transform moves, targets, Bullet steps),
     // so that work done from an unchanged pose is not done again.
     std::uint64_t _poseRevision = 1;
     std::uint64_t _writtenRevision = 0;  // the pose revision the transform last got
+    // The rotation of the Bullet pose at a pose revision: the trigger placement before a step
+    // and the write-back after the one before both need it.
+    Quaternion _poseRotation;
+    std::uint64_t _poseRotationRevision = 0;
     int _layer = -1;
     bool _inBullet = false;
     bool _propertiesDirty = true;

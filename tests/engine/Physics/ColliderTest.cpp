@@ -96,6 +96,27 @@ TEST_F(ColliderTest, StaticColliderFollowsItsTransform) {
     EXPECT_EQ(log->size(), 4u);
 }
 
+TEST_F(ColliderTest, StaticColliderFollowsItsParentsMoveAndScale) {
+    // Away from the fixture's rock, along z.
+    auto parent = Engine::SceneObject::Create("Rack");
+    parent->transform().SetPosition({0, 0, 20});
+    auto box = Box("Crate", kObstacleLayer, {0, 0, 20});
+    box->transform().SetParent(&parent->transform());
+    const auto hitsAt = [](float x) { return Physics::Raycast({x, 10, 20}, Vector3::down(), 20.0f); };
+    engine.RunFixedSteps(1);
+    EXPECT_FALSE(hitsAt(5));
+
+    parent->transform().SetPosition({5, 0, 20});
+    engine.RunFixedSteps(1);
+    EXPECT_TRUE(hitsAt(5));
+    EXPECT_FALSE(hitsAt(0));
+
+    parent->transform().SetPosition({0, 0, 20});
+    parent->transform().SetLocalScale({20, 1, 1});
+    engine.RunFixedSteps(1);
+    EXPECT_TRUE(hitsAt(5));
+}
+
 TEST_F(ColliderTest, DestroyingCollidersDuringTriggerCallbacksIsSafe) {
     // A second obstacle the plane meets in the same step; the first callback destroys both
     // obstacles and the plane's own collider.

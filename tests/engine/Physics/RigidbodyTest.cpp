@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Math/Quaternion.h"
@@ -197,6 +198,53 @@ TEST_F(RigidbodyTest, ARestingKinematicBodysTriggerFollowsEveryWayOfMovingIt) {
         ExpectNear(object->transform().position(), c.transformAfter);
         Engine::DestroyImmediate(object);
         Engine::DestroyImmediate(gate);
+    }
+}
+
+// A trigger on a child object is placed from the body's pose and both transforms: with the body
+// at rest, moving either transform must still carry the trigger to the gate.
+TEST_F(RigidbodyTest, ATriggerOnAChildOfARestingBodyFollowsTheChildAndTheBody) {
+    const Vector3 gatePosition{4, 0, 0};
+    const std::vector<std::pair<const char*, std::function<void(Engine::SceneObject&, Engine::SceneObject&)>>>
+        cases = {
+            {"child",
+             [&](auto&, Engine::SceneObject& child) { child.transform().SetLocalPosition(gatePosition); }},
+            {"body", [&](Engine::SceneObject& o, auto&) { o.transform().SetPosition(gatePosition); }},
+        };
+    for (const auto& [name, move] : cases) {
+        SCOPED_TRACE(name);
+        log->clear();
+        auto object = Engine::SceneObject::Create("Mover");
+        Body(*object, true);
+        auto child = Box("Sensor", 7, Vector3::zero(), Vector3::one(), true);
+        child->transform().SetParent(&object->transform());
+        auto gate = Box("Gate", 7, gatePosition);
+        Record(*gate);
+        engine.RunFixedSteps(3);
+        ASSERT_TRUE(log->empty());
+
+        move(*object, *child);
+        engine.RunFixedSteps(1);
+        EXPECT_EQ(log->empty() ? "" : log->front().substr(0, 18), "Gate enter Sensor ");
+        Engine::DestroyImmediate(object);
+        Engine::DestroyImmediate(gate);
+    }
+}
+
+// A step that leaves a body where it was still gives its transform the body's pose when the
+// transform was moved by less than a move the body follows.
+TEST_F(RigidbodyTest, ABodyAtRestTakesBackATransformMovedTooLittleToCarryIt) {
+    for (const bool kinematic : {true, false}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        auto object = Box("Body", 0, {1, 2, 3});
+        Body(*object, kinematic);
+        engine.RunFixedSteps(3);
+        const Vector3 resting = object->transform().position();
+
+        object->transform().SetPosition(resting + Vector3(1e-6f, 0, 0));
+        engine.RunFixedSteps(1);
+        EXPECT_EQ(object->transform().position().x, resting.x);
+        Engine::DestroyImmediate(object);
     }
 }
 
