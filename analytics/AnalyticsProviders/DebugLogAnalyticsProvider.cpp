@@ -3,6 +3,8 @@
 #include "engine/Core/Console.h"
 
 void DebugLogAnalyticsProvider::SendEvent(const std::shared_ptr<IEvent>& event) {
-    Engine::Console::Info(event->ToString());
+    _line.clear();
+    event->AppendText(_line);
+    Engine::Console::Info(_line);
     _onEventSent.Invoke(*this, event);
 }

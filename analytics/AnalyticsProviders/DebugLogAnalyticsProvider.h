@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "analytics/AnalyticsProviders/IAnalyticsProvider.h"
 #include "engine/Events/Event.h"
@@ -18,5 +19,7 @@ public:
     }
 
 private:
+    // The line of the last event: its room is kept, so a line of the usual length allocates nothing.
+    std::string _line;
     Engine::Event<IAnalyticsProvider&, const std::shared_ptr<IEvent>&> _onEventSent;
 };

@@ -1,5 +1,6 @@
 #include "analytics/Core/AnalyticsService.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "analytics/Core/AnalyticServiceConstants.h"
@@ -223,19 +224,35 @@ std::shared_ptr<Event> AnalyticsService::CreateEvent(const RuntimeEventProfile& 
 ParameterMap AnalyticsService::PrepareParameters(const RuntimeEventProfile& profile,
                                                  const ParameterMap& additionalValues) {
     ParameterMap parameters;
-    for (const std::string& id : profile.ParameterIds()) {
-        if (parameters.ContainsKey(id)) {
-            continue;
-        }
-        if (const auto* provider = _parameterProviders.Find(id)) {
-            parameters.Add(id, (*provider)->GetValue(id));
-        } else if (const ParameterValue* value = additionalValues.Find(id)) {
-            parameters.Add(id, *value);
-        } else {
-            ThrowParameterNotResolvedException(id, profile.Id(), parameters);
+    // Room for the attached events' parameters too, which are merged in later.
+    std::size_t count = profile.ParameterIds().size();
+    for (const std::string& id : profile.AttachedEventIds()) {
+        if (const auto* attached = _eventProfiles.Find(id)) {
+            count += (*attached)->ParameterIds().size();
         }
     }
+    parameters.reserve(count);
+    ResolveParameters(profile, additionalValues, parameters);
     return parameters;
+}
+
+// Sets the value of each of the profile's parameters, once per id (the first time the list
+// names it), in list order: the values of an attached event overwrite the event's own in place.
+void AnalyticsService::ResolveParameters(const RuntimeEventProfile& profile,
+                                         const ParameterMap& additionalValues, ParameterMap& parameters) {
+    const std::vector<std::string>& ids = profile.ParameterIds();
+    for (auto id = ids.begin(); id != ids.end(); ++id) {
+        if (std::find(ids.begin(), id, *id) != id) {
+            continue;
+        }
+        if (const auto* provider = _parameterProviders.Find(*id)) {
+            parameters.Set(*id, (*provider)->GetValue(*id));
+        } else if (const ParameterValue* value = additionalValues.Find(*id)) {
+            parameters.Set(*id, *value);
+        } else {
+            ThrowParameterNotResolvedException(*id, profile.Id(), parameters);
+        }
+    }
 }
 
 void AnalyticsService::ThrowParameterNotResolvedException(const std::string& parameter,
@@ -246,7 +263,7 @@ void AnalyticsService::ThrowParameterNotResolvedException(const std::string& par
         throw AnalyticsServiceException(message);
     }
     Engine::Console::Warning(message + ".");
-    parameters.Add(parameter, kNotResolvedValue);
+    parameters.Set(parameter, kNotResolvedValue);
 }
 
 bool AnalyticsService::CanSend(const IEvent& event, RuntimeEventProfile& profile,
@@ -282,7 +299,8 @@ void AnalyticsService::MergeAttachedEvents(Event& event, const RuntimeEventProfi
         if (!attached) {
             throw AnalyticsServiceException("Attached event with id: " + id + " not registered.");
         }
-        event.Merge(*CreateEvent(**attached, additionalValues));
+        // What merging a made attached event would give, without making it.
+        ResolveParameters(**attached, additionalValues, event.MutableParameters());
     }
 }
 

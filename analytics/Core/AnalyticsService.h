@@ -73,6 +73,8 @@ private:
     std::shared_ptr<Event> CreateEvent(const RuntimeEventProfile& profile,
                                        const ParameterMap& additionalValues);
     ParameterMap PrepareParameters(const RuntimeEventProfile& profile, const ParameterMap& additionalValues);
+    void ResolveParameters(const RuntimeEventProfile& profile, const ParameterMap& additionalValues,
+                           ParameterMap& parameters);
     void ThrowParameterNotResolvedException(const std::string& parameter, const std::string& eventId,
                                             ParameterMap& parameters) const;
     bool CanSend(const IEvent& event, RuntimeEventProfile& profile, std::optional<StepMark>& mark);

@@ -8,6 +8,7 @@ namespace KalvoraGames::AnalyticService {
 class EmptyParametersFormatter final : public IParametersFormatter {
 public:
     ParameterMap Format(const ParameterMap& parameters) override { return parameters; }
+    void Reformat(ParameterMap&) override {}
 };
 
 }  // namespace KalvoraGames::AnalyticService

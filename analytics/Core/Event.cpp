@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
 namespace KalvoraGames::AnalyticService {
 
 Event::Event(std::string id, AnalyticService::EventType type, ParameterMap parameters,
@@ -20,15 +18,26 @@ void Event::Merge(const IEvent& event) {
 }
 
 void Event::ReformatParameters(IParametersFormatter& parametersFormatter) {
-    _parameters = parametersFormatter.Format(_parameters);
+    parametersFormatter.Reformat(_parameters);
 }
 
 std::string Event::ToString() const {
-    std::string text = "Analytic Event:\nId: " + _id + ",Parameters:,\n";
-    for (const auto& [key, value] : _parameters) {
-        text += fmt::format("Key: {0}, Value: {1}\n", key, value.ToString());
-    }
+    std::string text;
+    AppendText(text);
     return text;
+}
+
+void Event::AppendText(std::string& text) const {
+    text += "Analytic Event:\nId: ";
+    text += _id;
+    text += ",Parameters:,\n";
+    for (const auto& [key, value] : _parameters) {
+        text += "Key: ";
+        text += key;
+        text += ", Value: ";
+        value.AppendText(text);
+        text += '\n';
+    }
 }
 
 }  // namespace KalvoraGames::AnalyticService

@@ -22,6 +22,9 @@ public:
     // "Analytic Event:\nId: <id>,Parameters:,\n" and one "Key: <key>, Value: <text>\n" line
     // per parameter in order, with the value's default text.
     std::string ToString() const override;
+    void AppendText(std::string& text) const override;
+    // The service fills an attached event's parameters in here.
+    ParameterMap& MutableParameters() { return _parameters; }
 
 private:
     std::string _id;

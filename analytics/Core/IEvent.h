@@ -26,6 +26,8 @@ public:
     virtual void ReformatParameters(IParametersFormatter& parametersFormatter) = 0;
     // The event's text form (see Event).
     virtual std::string ToString() const = 0;
+    // Appends the text form to `text` (a buffer the caller reuses from event to event).
+    virtual void AppendText(std::string& text) const { text += ToString(); }
 };
 
 }  // namespace KalvoraGames::AnalyticService

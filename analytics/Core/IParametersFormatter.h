@@ -9,6 +9,9 @@ class IParametersFormatter {
 public:
     virtual ~IParametersFormatter() = default;
     virtual ParameterMap Format(const ParameterMap& parameters) = 0;
+    // Makes the parameters the formatter's result; a formatter that leaves them as they are
+    // overrides it to skip the copy.
+    virtual void Reformat(ParameterMap& parameters) { parameters = Format(parameters); }
 };
 
 }  // namespace KalvoraGames::AnalyticService

@@ -13,8 +13,10 @@
 namespace KalvoraGames::AnalyticService {
 
 // A map that enumerates in insertion order, as the analytics maps must (parameters reach
-// providers in the order the profile lists them). Lookups go through a hash index, so large
-// imported tables stay linear. Setting an existing key keeps its position.
+// providers in the order the profile lists them). Small maps (an event's parameters) look keys
+// up by scanning their entries, so they allocate nothing but the entries; from kIndexFrom
+// entries on, lookups go through a hash index, so large imported tables stay linear. Setting
+// an existing key keeps its position.
 template <typename TKey, typename TValue, typename THash = std::hash<TKey>>
 class OrderedMap {
 public:
@@ -32,12 +34,18 @@ public:
     // Appends a new key. Throws Engine::ArgumentException "An item with the same key has
     // already been added. Key: <key>" for a key already present.
     void Add(const TKey& key, TValue value) {
-        if (_index.contains(key)) {
+        if (Position(key) != kAbsent) {
             throw Engine::ArgumentException("An item with the same key has already been added. Key: " +
                                             KeyText(key));
         }
-        _index.emplace(key, _entries.size());
         _entries.emplace_back(key, std::move(value));
+        if (!_index.empty()) {
+            _index.emplace(key, _entries.size() - 1);
+        } else if (_entries.size() >= kIndexFrom) {
+            for (std::size_t position = 0; position < _entries.size(); ++position) {
+                _index.emplace(_entries[position].first, position);
+            }
+        }
     }
     // Overwrites the value of a present key in place, else appends it.
     void Set(const TKey& key, TValue value) {
@@ -49,12 +57,11 @@ public:
     }
     // False when the key was not present.
     bool Remove(const TKey& key) {
-        auto found = _index.find(key);
-        if (found == _index.end()) {
+        const std::size_t position = Position(key);
+        if (position == kAbsent) {
             return false;
         }
-        std::size_t position = found->second;
-        _index.erase(found);
+        _index.erase(key);
         _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(position));
         for (auto& [entryKey, entryPosition] : _index) {
             if (entryPosition > position) {
@@ -68,15 +75,15 @@ public:
         _index.clear();
     }
 
-    bool ContainsKey(const TKey& key) const { return _index.contains(key); }
+    bool ContainsKey(const TKey& key) const { return Position(key) != kAbsent; }
     // Null when absent; valid until the map changes.
     TValue* Find(const TKey& key) {
-        auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_entries[found->second].second;
+        const std::size_t position = Position(key);
+        return position == kAbsent ? nullptr : &_entries[position].second;
     }
     const TValue* Find(const TKey& key) const {
-        auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_entries[found->second].second;
+        const std::size_t position = Position(key);
+        return position == kAbsent ? nullptr : &_entries[position].second;
     }
     bool TryGetValue(const TKey& key, TValue& value) const {
         const TValue* found = Find(key);
@@ -100,12 +107,34 @@ public:
     const_iterator end() const noexcept { return _entries.end(); }
     void reserve(std::size_t count) {
         _entries.reserve(count);
-        _index.reserve(count);
+        if (count >= kIndexFrom) {
+            _index.reserve(count);
+        }
     }
 
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a._entries == b._entries; }
 
+    // The size from which lookups go through the hash index.
+    static constexpr std::size_t kIndexFrom = 32;
+
 private:
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+    // The key's place among the entries, or kAbsent. The index exists once the map has
+    // reached kIndexFrom entries (and until it is cleared).
+    std::size_t Position(const TKey& key) const {
+        if (_index.empty()) {
+            for (std::size_t position = 0; position < _entries.size(); ++position) {
+                if (_entries[position].first == key) {
+                    return position;
+                }
+            }
+            return kAbsent;
+        }
+        auto found = _index.find(key);
+        return found == _index.end() ? kAbsent : found->second;
+    }
+
     static std::string KeyText(const TKey& key) {
         if constexpr (std::is_convertible_v<const TKey&, std::string>) {
             return std::string(key);

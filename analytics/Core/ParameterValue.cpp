@@ -1,5 +1,8 @@
 #include "analytics/Core/ParameterValue.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include <fmt/format.h>
 
 #include "analytics/Core/ParameterMap.h"
@@ -40,6 +43,28 @@ ParameterValue::ParameterValue(ParameterMap value)
 
 std::string ParameterValue::ToString() const {
     return std::visit(TextOf{}, _value);
+}
+
+void ParameterValue::AppendText(std::string& text) const {
+    std::visit(
+        [&text]<typename T>(const T& value) {
+            if constexpr (std::is_same_v<T, std::string>) {
+                text += value;
+            } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+                fmt::format_to(std::back_inserter(text), "{}", value);
+            } else {
+                text += TextOf{}(value);
+            }
+        },
+        _value);
+}
+
+void ParameterValue::SetText(std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&_value)) {
+        held->assign(text);
+    } else {
+        _value = std::string(text);
+    }
 }
 
 bool operator==(const ParameterValue& a, const ParameterValue& b) {

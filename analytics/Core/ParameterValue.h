@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace KalvoraGames::AnalyticService {
@@ -43,6 +44,10 @@ public:
     // doubles in their shortest round-trip form (45 gives "45", 0.5 gives "0.5"), texts as
     // they are, a map as a compact JSON-like object of these texts.
     std::string ToString() const;
+    // Appends ToString's text to `text`.
+    void AppendText(std::string& text) const;
+    // Becomes that text, in the room of the text held before when there is one.
+    void SetText(std::string_view text);
 
     // Same kind and equal value; maps compare by content.
     friend bool operator==(const ParameterValue& a, const ParameterValue& b);

@@ -1,5 +1,7 @@
 #include "engine/Core/Console.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -10,10 +12,14 @@
 namespace Engine {
 namespace {
 
+using Listeners = std::vector<std::pair<std::uint64_t, Console::Listener>>;
+
 struct ConsoleState {
     bool echo = true;
     std::uint64_t nextHandle = 1;
-    std::vector<std::pair<std::uint64_t, Console::Listener>> listeners;
+    // Replaced, never changed in place: a line is delivered to the listeners there were when
+    // it was written, while listeners add or remove listeners.
+    std::shared_ptr<const Listeners> listeners = std::make_shared<const Listeners>();
 };
 
 ConsoleState& State() {
@@ -55,20 +61,39 @@ const char* ToString(LogType type) {
 
 void Console::Write(LogType type, std::string_view message) {
     ConsoleState& state = State();
-    ConsoleLine line{type, std::string(message)};
     if (state.echo) {
         std::FILE* stream = type == LogType::Log ? stdout : stderr;
+        // Printed up to its first NUL, as a C string would be.
+        const int length = static_cast<int>(std::min<std::size_t>(message.size(), INT_MAX));
         if (type == LogType::Log) {
-            std::fprintf(stream, "%s\n", line.message.c_str());
+            std::fprintf(stream, "%.*s\n", length, message.data());
         } else {
-            std::fprintf(stream, "[%s] %s\n", ToString(type), line.message.c_str());
+            std::fprintf(stream, "[%s] %.*s\n", ToString(type), length, message.data());
         }
     }
-    // Listeners may add or remove listeners while being called: walk a copy.
-    auto listeners = state.listeners;
-    for (auto& [handle, listener] : listeners) {
-        listener(line);
+    const std::shared_ptr<const Listeners> listeners = state.listeners;
+    if (listeners->empty()) {
+        return;
     }
+    // The line is written into one kept per thread, so a line of the usual length allocates
+    // nothing; a line written by a listener while it is delivered gets its own.
+    thread_local ConsoleLine kept;
+    thread_local bool delivering = false;
+    ConsoleLine own;
+    ConsoleLine& line = delivering ? own : kept;
+    line.type = type;
+    line.message.assign(message);
+    const bool outer = !delivering;
+    delivering = true;
+    try {
+        for (const auto& [handle, listener] : *listeners) {
+            listener(line);
+        }
+    } catch (...) {
+        delivering = !outer;
+        throw;
+    }
+    delivering = !outer;
 }
 
 void Console::Info(std::string_view message) { Write(LogType::Log, message); }
@@ -101,13 +126,17 @@ std::string Console::Describe(const std::exception_ptr& error) {
 std::uint64_t Console::AddListener(Listener listener) {
     ConsoleState& state = State();
     std::uint64_t handle = state.nextHandle++;
-    state.listeners.emplace_back(handle, std::move(listener));
+    auto listeners = std::make_shared<Listeners>(*state.listeners);
+    listeners->emplace_back(handle, std::move(listener));
+    state.listeners = std::move(listeners);
     return handle;
 }
 
 void Console::RemoveListener(std::uint64_t handle) {
-    auto& listeners = State().listeners;
-    std::erase_if(listeners, [handle](const auto& entry) { return entry.first == handle; });
+    ConsoleState& state = State();
+    auto listeners = std::make_shared<Listeners>(*state.listeners);
+    std::erase_if(*listeners, [handle](const auto& entry) { return entry.first == handle; });
+    state.listeners = std::move(listeners);
 }
 
 void Console::SetEcho(bool echo) { State().echo = echo; }

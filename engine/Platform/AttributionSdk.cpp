@@ -21,11 +21,15 @@ void AttributionSdk::Start(const AttributionSdkConfig& config) {
 }
 
 void AttributionSdk::TrackEvent(const AttributionSdkEvent& event) {
+    TrackEvent(AttributionSdkEvent(event));
+}
+
+void AttributionSdk::TrackEvent(AttributionSdkEvent&& event) {
     auto& events = State().events;
     if (events.size() >= kRecordedEvents) {
         events.erase(events.begin());
     }
-    events.push_back(event);
+    events.push_back(std::move(event));
 }
 
 const std::vector<AttributionSdkConfig>& AttributionSdk::Starts() {

@@ -20,6 +20,7 @@ public:
 
     static void Start(const AttributionSdkConfig& config);
     static void TrackEvent(const AttributionSdkEvent& event);
+    static void TrackEvent(AttributionSdkEvent&& event);
 
     // Test record.
     static const std::vector<AttributionSdkConfig>& Starts();

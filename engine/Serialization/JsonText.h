@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,9 +49,31 @@ public:
     }
     static std::string Shorten(std::string text);
 
+    // What value.dump(indent) gives, written into `text` in place of what it held: a file
+    // saved again and again from one buffer allocates nothing once the buffer has grown to
+    // its size. Throws as dump does (text that is not UTF-8).
+    template <class JsonT>
+    static void DumpInto(const JsonT& value, int indent, std::string& text) {
+        // One writer per thread and JSON type: the library's writer makes its indent buffer
+        // when it is made.
+        thread_local auto target = std::make_shared<StringTarget>();
+        thread_local nlohmann::detail::serializer<JsonT> writer(target, ' ');
+        text.clear();
+        target->text = &text;
+        writer.dump(value, indent >= 0, false, indent >= 0 ? static_cast<unsigned>(indent) : 0u);
+    }
+
     // The library's message without its "[json.exception.parse_error.101] " tag, the token
     // it quotes cut short.
     static std::string WithoutTag(std::string message);
+
+private:
+    // The library's output into the string DumpInto was given.
+    struct StringTarget final : nlohmann::detail::output_adapter_protocol<char> {
+        std::string* text = nullptr;
+        void write_character(char c) override { text->push_back(c); }
+        void write_characters(const char* s, std::size_t length) override { text->append(s, length); }
+    };
 };
 
 }  // namespace Engine

@@ -30,7 +30,7 @@ std::string Reason(int error) {
 // Closes the descriptor and removes the temporary file unless released.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::string path) : _path(std::move(path)) {}
+    explicit TemporaryFile(const std::string& path) : _path(path) {}
     ~TemporaryFile() {
         if (_fd >= 0) {
             ::close(_fd);
@@ -53,7 +53,7 @@ public:
     void Release() { _released = true; }
 
 private:
-    std::string _path;
+    const std::string& _path;
     int _fd = -1;
     bool _released = false;
 };
@@ -66,13 +66,33 @@ std::string TemporaryPrefix(const std::filesystem::path& target) {
 }
 
 // Makes the rename itself durable; failure here does not undo a completed replace.
-void SyncFolderOf(const std::string& path) {
-    auto folder = std::filesystem::path(path).parent_path();
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// The paths a write of the target needs. The last target's are kept: a file saved again and
+// again (the preferences) works them out once per process.
+struct WritePaths {
+    std::string target;
+    pid_t process = 0;
+    std::string temporary;
+    std::string folder;
+};
+
+const WritePaths& WritePathsFor(const std::string& path) {
+    static WritePaths paths;
+    if (paths.target != path || paths.process != ::getpid()) {
+        paths.temporary = File::TemporaryPathFor(path);
+        const auto folder = std::filesystem::path(path).parent_path();
+        paths.folder = folder.empty() ? "." : folder.string();
+        paths.target = path;
+        paths.process = ::getpid();
+    }
+    return paths;
 }
 
 }  // namespace
@@ -146,7 +166,8 @@ void File::WriteAllTextAtomic(const std::string& path, const std::string& text) 
     // One writer at a time in this process, so the temporary name is never shared.
     static std::mutex writing;
     std::lock_guard lock(writing);
-    TemporaryFile temporary(TemporaryPathFor(path));
+    const WritePaths& paths = WritePathsFor(path);
+    TemporaryFile temporary(paths.temporary);
     // A temporary left by a crashed run is overwritten; a link there is not followed.
     int fd = ::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -179,7 +200,7 @@ void File::WriteAllTextAtomic(const std::string& path, const std::string& text) 
         Fail("Cannot replace", path, errno);
     }
     temporary.Release();
-    SyncFolderOf(path);
+    SyncFolder(paths.folder);
 }
 
 }  // namespace Engine

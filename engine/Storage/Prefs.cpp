@@ -16,6 +16,9 @@ struct PrefsState {
     std::mutex mutex;
     bool loaded = false;
     std::string folder;  // the data folder the values were read from
+    std::filesystem::path folderPath;
+    std::string path;  // the file in it
+    std::string text;  // the last text written, whose room the next save reuses
     Json values = Json::object();
     bool dirty = false;
 };
@@ -75,6 +78,8 @@ PrefsState& Loaded(PrefsState& state) {
     const std::string& folder = Application::persistentDataPath();
     if (!state.loaded || state.folder != folder) {
         state.folder = folder;
+        state.folderPath = folder;
+        state.path = folder.empty() ? std::string() : PathIn(folder);
         if (!folder.empty()) {
             File::RemoveStaleTemporaries(PathIn(folder));
         }
@@ -133,7 +138,12 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
     WithValues([&](PrefsState& s) {
-        s.values[key] = value;
+        // A text replacing a text keeps its room (the funnel record, rewritten at every step).
+        if (auto it = s.values.find(key); it != s.values.end() && it->is_string()) {
+            it->get_ref<std::string&>() = value;
+        } else {
+            s.values[key] = value;
+        }
         s.dirty = true;
     });
 }
@@ -166,8 +176,10 @@ void Prefs::Save() {
             throw IOException("Prefs: no persistent data folder is set");
         }
         std::error_code error;
-        std::filesystem::create_directories(s.folder, error);
-        File::WriteAllTextAtomic(PathIn(s.folder), s.values.dump(2) + "\n");
+        std::filesystem::create_directories(s.folderPath, error);
+        JsonText::DumpInto(s.values, 2, s.text);
+        s.text += '\n';
+        File::WriteAllTextAtomic(s.path, s.text);
         s.dirty = false;
     });
 }

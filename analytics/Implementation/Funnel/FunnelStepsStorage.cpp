@@ -7,6 +7,7 @@
 
 #include "analytics/Core/AnalyticServiceConstants.h"
 #include "engine/Core/Console.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Storage/Prefs.h"
 
 namespace KalvoraGames::AnalyticService {
@@ -31,7 +32,7 @@ bool ParseRecord(const std::string& text, FunnelStepsData& data) {
 }  // namespace
 
 FunnelStepsStorage::FunnelStepsStorage(std::string funnelId)
-    : _funnelId(std::move(funnelId)), _key(Key(_funnelId)) {
+    : _funnelId(std::move(funnelId)), _key(Key(_funnelId)), _record({{"steps", nlohmann::json::array()}}) {
     ReadData();
 }
 
@@ -41,12 +42,14 @@ std::string FunnelStepsStorage::Key(const std::string& funnelId) {
 
 void FunnelStepsStorage::Clear() {
     _steps.Clear();
+    _record["steps"].clear();
     Engine::Prefs::DeleteKey(_key);
     SavePrefs();
 }
 
 void FunnelStepsStorage::AddStep(const std::string& stepId) {
     if (_steps.Add(stepId)) {
+        _record["steps"].push_back(stepId);
         SaveData();
     }
 }
@@ -63,13 +66,15 @@ void FunnelStepsStorage::ReadData() {
         return;
     }
     for (const auto& step : data.steps) {
-        _steps.Add(step);
+        if (_steps.Add(step)) {
+            _record["steps"].push_back(step);
+        }
     }
 }
 
 void FunnelStepsStorage::SaveData() {
-    nlohmann::json record = {{"steps", _steps.Items()}};
-    Engine::Prefs::SetString(_key, record.dump());
+    Engine::JsonText::DumpInto(_record, -1, _text);
+    Engine::Prefs::SetString(_key, _text);
     SavePrefs();
 }
 

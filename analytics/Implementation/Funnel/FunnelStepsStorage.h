@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "analytics/Core/OrderedSet.h"
 #include "analytics/Implementation/Funnel/FunnelStepsData.h"
 #include "analytics/Implementation/Funnel/IFunnelStepsStorage.h"
@@ -36,6 +38,9 @@ private:
     std::string _funnelId;
     std::string _key;
     OrderedSet<std::string> _steps;
+    // The stored record, {"steps": [...]}, and its text (its room reused by every save).
+    nlohmann::json _record;
+    std::string _text;
 };
 
 }  // namespace KalvoraGames::AnalyticService

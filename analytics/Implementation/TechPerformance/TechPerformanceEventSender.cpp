@@ -30,6 +30,10 @@ TechPerformanceEventSender::TechPerformanceEventSender(std::shared_ptr<IAnalytic
         static_cast<std::size_t>(lastMoment) * static_cast<std::size_t>((60 + interval - 1) / interval);
     _fpsBuffer.reserve(capacity);
     _ramUsedBuffer.reserve(capacity);
+    for (const char* key : {"timing_id", "median_fps", "min_fps", "max_fps", "median_ram_used",
+                            "min_ram_used", "max_ram_used", "ram_available"}) {
+        _values.Add(key, nullptr);
+    }
 }
 
 Engine::Task<> TechPerformanceEventSender::SendEvents() {
@@ -94,16 +98,15 @@ float TechPerformanceEventSender::RamAvailable() const {
 }
 
 void TechPerformanceEventSender::SendEvent(int moment) {
-    ParameterMap values;
-    values.Add("timing_id", moment);
-    values.Add("median_fps", MedianFps());
-    values.Add("min_fps", _minFps);
-    values.Add("max_fps", _maxFps);
-    values.Add("median_ram_used", MedianRamUsed());
-    values.Add("min_ram_used", _minRamUsed);
-    values.Add("max_ram_used", _maxRamUsed);
-    values.Add("ram_available", RamAvailable());
-    _analyticsService->SendEvent(_options.EventId(), values);
+    _values.Set("timing_id", moment);
+    _values.Set("median_fps", MedianFps());
+    _values.Set("min_fps", _minFps);
+    _values.Set("max_fps", _maxFps);
+    _values.Set("median_ram_used", MedianRamUsed());
+    _values.Set("min_ram_used", _minRamUsed);
+    _values.Set("max_ram_used", _maxRamUsed);
+    _values.Set("ram_available", RamAvailable());
+    _analyticsService->SendEvent(_options.EventId(), _values);
 }
 
 }  // namespace KalvoraGames::AnalyticService

@@ -48,6 +48,8 @@ private:
     bool _isInitialized = false;
     std::vector<float> _fpsBuffer;
     std::vector<float> _ramUsedBuffer;
+    // The event's parameters, named once and given new values at every send.
+    ParameterMap _values;
     float _minFps = std::numeric_limits<float>::max();
     float _maxFps = -std::numeric_limits<float>::max();
     float _minRamUsed = std::numeric_limits<float>::max();

@@ -1,5 +1,8 @@
 #include "game/Scripts/Analytics/AnalyticsFunnelService.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "game/Scripts/Analytics/EventsIds.h"
@@ -53,12 +56,17 @@ AnalyticsFunnelService::AnalyticsFunnelService(
     for (const char* step : kSteps) {
         _stepIndexes.emplace(step, index += 1000);
     }
+    _values.Add("funnel_id", FunnelsIds::InitialOnboarding);
+    _values.Add("step_id", "");
+    _values.Add("index", 0);
+    _progressStepsSent.reserve(std::size(kSteps));
 }
 
 void AnalyticsFunnelService::SendEvent(const std::string& stepId) {
     const int index = _stepIndexes.at(stepId);
-    SafeAnalyticsSend(*_analyticsService, EventsIds::Funnel,
-                      {{"funnel_id", FunnelsIds::InitialOnboarding}, {"step_id", stepId}, {"index", index}});
+    _values.Find("step_id")->SetText(stepId);
+    _values.Set("index", index);
+    SafeAnalyticsSend(*_analyticsService, EventsIds::Funnel, _values);
 }
 
 void AnalyticsFunnelService::SendInitEvents() {
@@ -92,9 +100,13 @@ void AnalyticsFunnelService::SendForLevel(const char* level1, const char* level2
 
 void AnalyticsFunnelService::SendLevelProgressEvent(float progress) {
     const char* step = ProgressStep(_levelService->PassThroughLevelIndex(), progress);
-    if (step && _progressStepsSent.insert(step).second) {
-        SendEvent(step);
+    if (step == nullptr || std::ranges::any_of(_progressStepsSent, [step](const char* sent) {
+            return std::strcmp(sent, step) == 0;
+        })) {
+        return;
     }
+    _progressStepsSent.push_back(step);
+    SendEvent(step);
 }
 
 const char* AnalyticsFunnelService::ProgressStep(int level, float p) {

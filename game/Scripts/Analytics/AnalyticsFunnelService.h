@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "analytics/Core/IAnalyticsService.h"
 #include "engine/DI/Deps.h"
@@ -43,7 +43,10 @@ private:
     std::shared_ptr<AnalyticService::IAnalyticsService> _analyticsService;
     std::shared_ptr<ILevelService> _levelService;
     std::unordered_map<std::string, int> _stepIndexes;
-    std::unordered_set<std::string> _progressStepsSent;
+    // The step's parameters, given new values at every send.
+    AnalyticService::ParameterMap _values;
+    // The progress steps handed over this run (a handful of the step constants).
+    std::vector<const char*> _progressStepsSent;
 };
 
 }  // namespace KalvoraGames::Zelvane

@@ -70,10 +70,11 @@ void AttributionAnalyticsProvider::SendEvent(const std::shared_ptr<IEvent>& even
                                " (custom attribute '" + AttributionTokeAttributeKey + "').");
     }
     Engine::AttributionSdkEvent sdkEvent(token ? *token : std::string());
+    sdkEvent.callbackParameters.reserve(event->Parameters().size());
     for (const auto& [key, value] : event->Parameters()) {
         sdkEvent.AddCallbackParameter(key, ConvertToString(value));
     }
-    Engine::AttributionSdk::TrackEvent(sdkEvent);
+    Engine::AttributionSdk::TrackEvent(std::move(sdkEvent));
     _onEventSent.Invoke(*this, event);
 }
 

@@ -11,6 +11,18 @@
 
 namespace KalvoraGames::Zelvane {
 
+namespace {
+
+// A console line formatted in a buffer on the stack: these go out with every analytics event.
+template <typename... T>
+void InfoLine(fmt::format_string<T...> format, T&&... values) {
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<T>(values)...);
+    Engine::Console::Info(std::string_view(line.data(), line.size()));
+}
+
+}  // namespace
+
 void GameInfoDataService::Load() {
     _sessionId = Engine::Prefs::GetInt(SessionIdKey, 0);
     _totalPlaytime = Engine::Prefs::GetFloat(TotalPlayTimeKey, 0.0f);
@@ -38,13 +50,13 @@ void GameInfoDataService::IncrementSessionId() {
 }
 
 int GameInfoDataService::GetSessionId() {
-    Engine::Console::Info(fmt::format("GetSessionId _sessionId: {0}", _sessionId));
+    InfoLine("GetSessionId _sessionId: {0}", _sessionId);
     return _sessionId;
 }
 
 float GameInfoDataService::GetTotalPlaytime() {
     const float total = _totalPlaytime + Engine::Time::unscaledTime();
-    Engine::Console::Info(fmt::format("GetTotalPlaytime _totalPlaytime: {0}", total));
+    InfoLine("GetTotalPlaytime _totalPlaytime: {0}", total);
     return total;
 }
 

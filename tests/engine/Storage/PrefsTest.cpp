@@ -41,6 +41,20 @@ TEST_F(PrefsTest, ValuesSurviveASaveAndReload) {
     EXPECT_EQ(Prefs::GetString("GameInfoDataServiceSessionId"), "s-1");
 }
 
+TEST_F(PrefsTest, ASaveAfterTheDataFolderChangedWritesTheNewFolderWithTheTextsAsSetLast) {
+    Prefs::SetString("record", "a much longer text than the next one");
+    Prefs::Save();
+    const fs::path other = engine.DataPath() / "other";
+    Engine::Application::SetPersistentDataPath(other.string());
+    Prefs::SetString("record", "a longer text");
+    Prefs::SetString("record", "short");
+    Prefs::Save();
+    EXPECT_EQ(Engine::File::ReadAllText((other / Prefs::kFileName).string()),
+              "{\n  \"record\": \"short\"\n}\n");
+    Engine::Application::SetPersistentDataPath(engine.DataPath().string());
+    EXPECT_EQ(Prefs::GetString("record"), "a much longer text than the next one");
+}
+
 TEST_F(PrefsTest, UnsavedChangesAreNotWritten) {
     Prefs::SetInt("a", 1);
     EXPECT_FALSE(Engine::File::Exists(PrefsFile()));

@@ -32,6 +32,16 @@ TEST_F(FunnelStepsStorageTest, NewStepsAreWrittenOnceInFirstReportOrder) {
     EXPECT_EQ(Engine::Prefs::GetString("funnel_event_pass_mark-onboarding"), R"({"steps":["a","b"]})");
 }
 
+TEST_F(FunnelStepsStorageTest, StepsClearedAreLeftOutOfTheNextRecordAndTextIsQuotedAsJson) {
+    FunnelStepsStorage storage("f");
+    storage.AddStep("a");
+    storage.Clear();
+    storage.AddStep(R"(say "hi"\)");
+    storage.AddStep("b");
+    EXPECT_FALSE(storage.ContainsStep("a"));
+    EXPECT_EQ(Engine::Prefs::GetString("funnel_event_pass_mark-f"), R"({"steps":["say \"hi\"\\","b"]})");
+}
+
 TEST_F(FunnelStepsStorageTest, AStorageAfterARestartKnowsTheStepsAndAppendsAfterThem) {
     FunnelStepsStorage("f").AddStep("a");
     FunnelStepsStorage("f").AddStep("b");
