@@ -70,16 +70,16 @@ void AutoplayDriver::BeforeFrame() {
         GiveUp(fmt::format("level {}", _current.level), now);
         return;
     }
-    const ScreenReader::Objects shown = ScreenReader::ActiveObjects();
+    ScreenReader::ActiveObjects(_shown);
     switch (_phase) {
         case Phase::Lobby:
-            InLobby(now, shown);
+            InLobby(now, _shown);
             break;
         case Phase::Race:
-            InRace(now, shown);
+            InRace(now, _shown);
             break;
         case Phase::Finish:
-            OnFinishScreen(now, shown);
+            OnFinishScreen(now, _shown);
             break;
         case Phase::Done:
             break;

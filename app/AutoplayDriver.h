@@ -93,6 +93,8 @@ private:
 
     RaceSteering _steering;
     std::vector<RaceSteering::Obstacle> _obstacles;
+    // The objects shown at the current look (the list's room is kept from look to look).
+    ScreenReader::Objects _shown;
     int _looksSinceObstacles = 0;
     CrashWatch _crashWatch;
 };

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <limits>
 
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneWorld.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
@@ -13,6 +15,29 @@
 
 namespace App {
 namespace {
+
+// Below an object that is active in the hierarchy, a child is when it is active itself and not
+// destroyed: activation is held back only from a clone being built, and a look at the screen
+// never comes while one is. So the walk asks no child about its parents.
+void CollectActive(Engine::SceneObject& object, ScreenReader::Objects& objects) {
+    objects.push_back(&object);
+    const Engine::Transform& transform = object.transform();
+    const int children = transform.childCount();
+    for (int i = 0; i < children; ++i) {
+        Engine::SceneObject& child = transform.GetChild(i).sceneObject();
+        if (child.activeSelf() && !child.IsDestroyed()) {
+            CollectActive(child, objects);
+        }
+    }
+}
+
+void CollectActive(const Engine::Scene& scene, ScreenReader::Objects& objects) {
+    for (const auto& root : scene.GetRootGameObjects()) {
+        if (root->activeInHierarchy()) {
+            CollectActive(*root, objects);
+        }
+    }
+}
 
 bool IsInside(const Engine::SceneObject* object, const Engine::SceneObject& control) {
     for (; object != nullptr; object = object->transform().parent() != nullptr
@@ -26,6 +51,17 @@ bool IsInside(const Engine::SceneObject* object, const Engine::SceneObject& cont
 }
 
 }  // namespace
+
+void ScreenReader::ActiveObjects(Objects& objects) {
+    objects.clear();
+    Engine::SceneWorld& world = Engine::SceneWorld::Instance();
+    for (const auto& scene : world.scenes()) {
+        CollectActive(*scene, objects);
+    }
+    if (const Engine::Scene* keep = world.dontDestroyOnLoadScene()) {
+        CollectActive(*keep, objects);
+    }
+}
 
 std::optional<Engine::Vector2> ScreenReader::TapPoint(const Engine::Component* control) {
     if (control == nullptr || !control->isActiveAndEnabled()) {

@@ -20,7 +20,13 @@ public:
     // Engine::FindObjectOfType walks them). Nothing changes the world between the questions
     // of one look at the screen, so one list answers them all.
     using Objects = std::vector<Engine::SceneObject*>;
-    static Objects ActiveObjects() { return Engine::AllSceneObjects(false); }
+    static Objects ActiveObjects() {
+        Objects objects;
+        ActiveObjects(objects);
+        return objects;
+    }
+    // The same into `objects` (replacing what it held, its room kept from look to look).
+    static void ActiveObjects(Objects& objects);
 
     // The first component of the type on the objects, when it is active and enabled; else null.
     template <class T>

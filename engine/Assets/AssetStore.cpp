@@ -4,12 +4,38 @@
 #include "engine/Assets/TemplateHolder.h"
 #include "engine/Scene/ObjectOperations.h"
 #include "engine/Scene/SceneObject.h"
+#include "engine/Serialization/JsonText.h"
 #include "engine/Serialization/SceneFile.h"
 #include "engine/Serialization/SerializationException.h"
 #include "engine/Storage/File.h"
 #include "engine/Storage/IOException.h"
 
 namespace Engine {
+namespace {
+
+// A prefab file's text and its parse, the last ones of that path in this process.
+struct ParsedPrefab {
+    std::string text;
+    Json document;
+};
+
+// The prefab file's document. A file whose text is the one parsed before is not parsed again
+// (a new store, or a load after a release, builds its templates anew: the race's effects in
+// every boot of the race harness), and every template is built from what a fresh parse gives.
+// Throws as SceneFile::Read does.
+const Json& PrefabDocument(const std::string& path) {
+    static std::unordered_map<std::string, ParsedPrefab> parsed;
+    std::string text = JsonText::ReadText(path);
+    ParsedPrefab& kept = parsed[path];
+    if (kept.document.is_null() || kept.text != text) {
+        kept.document = nullptr;
+        kept.document = JsonText::Parse(text, path);
+        kept.text = std::move(text);
+    }
+    return kept.document;
+}
+
+}  // namespace
 
 AssetStore::AssetStore(std::string contentFolder) : _catalog(AssetCatalog::Load(contentFolder)) {}
 
@@ -55,7 +81,8 @@ std::shared_ptr<SceneObject> AssetStore::LoadPrefab(const std::string& key) {
             return loaded;
         }
     }
-    auto prefab = SceneFile::LoadPrefab(_catalog.FullPath(entry), &TemplateHolder::Get());
+    const std::string path = _catalog.FullPath(entry);
+    auto prefab = SceneFile::BuildPrefab(PrefabDocument(path), path, &TemplateHolder::Get());
     _templates[key] = Ref<SceneObject>(prefab);
     return prefab;
 }

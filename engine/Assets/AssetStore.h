@@ -38,7 +38,9 @@ public:
 
     // The template object of a prefab: built once, inactive, under the hidden template
     // holder (outside every scene's reach), for Instantiate to clone. Loading again returns
-    // the same template until Release or a world reset destroyed it.
+    // the same template until Release or a world reset destroyed it. Building a template
+    // again (after a release, or in a new store) parses the file only when its text differs
+    // from the text last parsed for that path in this process.
     std::shared_ptr<SceneObject> LoadPrefab(const std::string& key);
     // A text asset's content.
     std::string LoadText(const std::string& key);

@@ -40,13 +40,15 @@ void JsonText::CheckDepth(std::string_view text, const std::string& file) {
 }
 
 Json JsonText::ReadFile(const std::string& path) {
-    std::string text;
+    return Parse(ReadText(path), path);
+}
+
+std::string JsonText::ReadText(const std::string& path) {
     try {
-        text = File::ReadAllText(path);
+        return File::ReadAllText(path);
     } catch (const IOException& error) {
         throw SerializationException(path, "", error.what());
     }
-    return Parse(text, path);
 }
 
 std::string JsonText::Shorten(std::string text) {

@@ -40,6 +40,8 @@ public:
 
     // The file's text, parsed. A missing or unreadable file is a SerializationException too.
     static Json ReadFile(const std::string& path);
+    // The file's text; a missing or unreadable file is a SerializationException.
+    static std::string ReadText(const std::string& path);
 
     // The value as compact JSON, cut to kMaxExcerpt bytes (on a character boundary) with
     // "..." when longer: what an error message quotes of a value.

@@ -99,6 +99,26 @@ TEST_F(AssetStoreTest, PrefabTemplatesStayAsleepAndOutOfTheScene) {
     EXPECT_NE(store.LoadPrefab("Counter_Prefab"), prefab);
 }
 
+// A template built again after a release comes from the document read before, unless the
+// file changed since: then from the file as it is now.
+TEST_F(AssetStoreTest, ATemplateBuiltAgainIsTheFileAsItIsNow) {
+    Engine::AssetStore store(content.string());
+    store.LoadPrefab("Counter_Prefab")->GetComponent<Counter>()->start = 9;  // the template itself
+    store.Release("Counter_Prefab");
+    auto again = store.LoadPrefab("Counter_Prefab");
+    EXPECT_EQ(again->GetComponent<Counter>()->start, 5);
+    EXPECT_EQ(Engine::Instantiate(*again)->GetComponent<Counter>()->start, 5);
+
+    store.Release("Counter_Prefab");
+    Write("prefabs/Counter.json",
+          R"({"name": "Counter", "components": [{"type": "Counter", "fields": {"start": 12}}]})");
+    EXPECT_EQ(store.LoadPrefab("Counter_Prefab")->GetComponent<Counter>()->start, 12);
+
+    store.Release("Counter_Prefab");
+    fs::remove(content / "prefabs/Counter.json");
+    EXPECT_THROW(store.LoadPrefab("Counter_Prefab"), Engine::SerializationException);
+}
+
 TEST_F(AssetStoreTest, TextsConfigsAndLabels) {
     Engine::AssetStore store(content.string());
     EXPECT_EQ(store.LoadText("Credits"), "Made by the team\n");
