@@ -48,10 +48,13 @@ std::vector<RaceSteering::Obstacle> RaceSteering::FindObstacles(
     const std::vector<Engine::SceneObject*>& objects) {
     std::vector<Obstacle> obstacles;
     for (Engine::SceneObject* object : objects) {
+        // The layer is the object's: most objects are not obstacles, and their colliders need
+        // not be listed.
+        if (object->layer() != KalvoraGames::Zelvane::SharedConstants::Layers::LevelObstacle) {
+            continue;
+        }
         for (auto* collider : object->GetComponents<Engine::Collider>()) {
-            if (!collider->isActiveAndEnabled() ||
-                collider->sceneObject().layer() !=
-                    KalvoraGames::Zelvane::SharedConstants::Layers::LevelObstacle) {
+            if (!collider->isActiveAndEnabled()) {
                 continue;
             }
             obstacles.push_back(

@@ -40,10 +40,24 @@ Engine::Task<> TechPerformanceEventSender::SendEvents() {
     std::shared_ptr<TechPerformanceEventSender> self = weak_from_this().lock();
     _isInitialized = true;
     RunCapturing(self).Forget();
+    // One wait for every moment, counting scaled time as Tasks::Delay does (from the frame after
+    // it begins), which would make a task, its frame and a wait record per moment.
+    int startFrame = 0;
+    float elapsed = 0.0f;
+    float seconds = 0.0f;
+    Engine::Tasks::ReusableWait delay(Engine::Tasks::PlayerLoopTiming::Update, [&] {
+        if (Engine::Time::frameCount() != startFrame) {
+            elapsed += Engine::Time::deltaTime();
+        }
+        return elapsed >= seconds;
+    });
     int previous = 0;
     for (const int moment : _options.SendingMoments()) {
         if (moment > previous) {
-            co_await Engine::Tasks::Delay(static_cast<float>(moment - previous));
+            startFrame = Engine::Time::frameCount();
+            elapsed = 0.0f;
+            seconds = static_cast<float>(moment - previous);
+            co_await delay;
         }
         SendEvent(moment);
         previous = moment;
