@@ -41,6 +41,7 @@ void Transform::Changed(bool linearToo) {
             return;
         }
         _linearStale = true;
+        _rotationStale = true;
         _axesStale = true;
         _scaleStale = true;
     } else if (_worldStale) {
@@ -56,22 +57,21 @@ void Transform::Changed(bool linearToo) {
 }
 
 void Transform::RefreshWorld() const {
-    // A move alone leaves the rotation as it was: it is the same product of the same values.
     if (_parent != nullptr) {
         const Transform& parent = *_parent;
         parent.EnsureAxes();
         _worldPosition = parent.ApplyLinear(_localPosition) + parent._worldPosition;
-        if (_linearStale) {
-            _worldRotation = parent._worldRotation * _localRotation;
-        }
     } else {
         _worldPosition = _localPosition;
-        if (_linearStale) {
-            _worldRotation = _localRotation;
-        }
     }
+    // The rotation and axes follow on demand (a move alone leaves them as they were).
     _worldStale = false;
     _linearStale = false;
+}
+
+void Transform::RefreshRotation() const {
+    _worldRotation = _parent != nullptr ? _parent->rotation() * _localRotation : _localRotation;
+    _rotationStale = false;
 }
 
 void Transform::RefreshAxes() const {
@@ -119,7 +119,7 @@ void Transform::RefreshScale() const {
     }
     // The diagonal of (world rotation)^-1 * (world linear map): the scale along each own axis.
     EnsureAxes();
-    const Quaternion& world = _worldRotation;
+    const Quaternion world = rotation();
     _worldScale = {Vector3::Dot(world * Vector3::right(), _worldAxes[0]),
                    Vector3::Dot(world * Vector3::up(), _worldAxes[1]),
                    Vector3::Dot(world * Vector3::forward(), _worldAxes[2])};

@@ -55,7 +55,7 @@ public:
     }
     void SetPosition(const Vector3& position);
     Quaternion rotation() const {
-        EnsureWorld();
+        EnsureRotation();
         return _worldRotation;
     }
     void SetRotation(const Quaternion& rotation);
@@ -141,11 +141,20 @@ private:
     // Bit for bit: a value set again changes nothing.
     static bool Identical(const Vector3& a, const Vector3& b);
     static bool Identical(const Quaternion& a, const Quaternion& b);
-    // World position and rotation (the rotation only after a change of the linear map).
+    // The world position.
     void RefreshWorld() const;
     void EnsureWorld() const {
         if (_worldStale) {
             RefreshWorld();
+        }
+    }
+    // The world rotation, made when it is first asked for after a turn: a child's position
+    // needs its parents' linear maps, not their rotations.
+    void RefreshRotation() const;
+    void EnsureRotation() const {
+        EnsureWorld();
+        if (_rotationStale) {
+            RefreshRotation();
         }
     }
     // The world linear map, made when something first needs it after a change: a child's
@@ -195,7 +204,8 @@ private:
     mutable Vector3 _worldScale;
     mutable bool _worldStale = true;
     mutable bool _linearStale = true;
-    // The axes are made after the rotation, on demand; only a linear change makes them stale.
+    // The rotation and the axes are made on demand; only a linear change makes them stale.
+    mutable bool _rotationStale = true;
     mutable bool _axesStale = true;
     mutable bool _scaleStale = true;
     // Moved by Changed on every transform it marks; a fresh transform is never skipped.
