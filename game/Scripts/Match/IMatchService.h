@@ -50,6 +50,13 @@ public:
             places[i] = FindPlayerPlace(playerIds[i]);
         }
     }
+    // FindUserPlayerPlace's answer, with FindPlayerPlaces' into places: a service may read the
+    // standings once for all of them.
+    virtual int FindUserAndPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const {
+        const int userPlace = FindUserPlayerPlace();
+        FindPlayerPlaces(playerIds, places);
+        return userPlace;
+    }
     // Forgets all finish places.
     virtual void ResetPlaces() = 0;
     // Forgets the places and starts finish detection.

@@ -74,6 +74,13 @@ void MatchService::HandleOnUpdate(float deltaTime) {
     if (State != EState::Playing) {
         return;
     }
+    // Most frames nobody reaches the end: the walk over a copy is only needed when someone
+    // does (reaching it is a reading of each plane; the walk reads them again, unchanged).
+    const auto& airplanes = _airplaneService->GetAirplanesInner();
+    if (std::none_of(airplanes.begin(), airplanes.end(),
+                     [&](const auto& airplane) { return _airplaneService->IsFinishReached(*airplane); })) {
+        return;
+    }
     // The finish handlers may change the plane list.
     _airplanesSnapshot.ForEach(_airplaneService->GetAirplanesInner(), [&](const auto& airplane) {
         if (!_airplaneService->IsFinishReached(*airplane)) {
@@ -131,12 +138,21 @@ std::vector<IMatchService::ParticipantInfo> MatchService::GetStandings() const {
 
 template <class FinishedMatch, class RacingMatch>
 MatchService::Found MatchService::FindEntry(FinishedMatch&& finishedMatch, RacingMatch&& racingMatch) const {
-    for (const auto& info : _finishedParticipants) {
-        if (finishedMatch(info)) {
-            return Found{&info, nullptr, info.Place};
-        }
+    if (const ParticipantInfo* info = FindFinishedEntry(finishedMatch)) {
+        return Found{info, nullptr, info->Place};
     }
     SortRacing();
+    return FindRacingEntry(racingMatch);
+}
+
+template <class FinishedMatch>
+const IMatchService::ParticipantInfo* MatchService::FindFinishedEntry(FinishedMatch&& finishedMatch) const {
+    const auto found = std::find_if(_finishedParticipants.begin(), _finishedParticipants.end(), finishedMatch);
+    return found == _finishedParticipants.end() ? nullptr : &*found;
+}
+
+template <class RacingMatch>
+MatchService::Found MatchService::FindRacingEntry(RacingMatch&& racingMatch) const {
     Found found;
     for (std::size_t i = 0; i < _racing.size(); ++i) {
         if (const IAirplaneLogic& airplane = **_racing[i].Airplane; racingMatch(airplane)) {
@@ -185,10 +201,25 @@ int MatchService::FindPlayerPlace(const PlayerUniqueId& playerId) const {
     return FindPlayerEntry(playerId).Place;
 }
 
-// The same first match FindPlayerEntry takes: finished entries first, then the racing planes
-// in standings order.
 void MatchService::FindPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const {
     SortRacing();
+    FindSortedPlayerPlaces(playerIds, places);
+}
+
+// One reading for all: FindUserPlayerPlace would read the planes only when no finished entry
+// is the user's, but a reading changes nothing and the places come out the same.
+int MatchService::FindUserAndPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const {
+    SortRacing();
+    FindSortedPlayerPlaces(playerIds, places);
+    if (const ParticipantInfo* info = FindFinishedEntry(IsUserEntry)) {
+        return info->Place;
+    }
+    return FindRacingEntry(IsUserPlane).Place;
+}
+
+// The same first match FindPlayerEntry takes: finished entries first, then the racing planes
+// in standings order.
+void MatchService::FindSortedPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const {
     _racingIds.clear();
     for (const Racer& racer : _racing) {
         _racingIds.push_back((*racer.Airplane)->PlayerId());
@@ -196,10 +227,9 @@ void MatchService::FindPlayerPlaces(std::span<const PlayerUniqueId> playerIds, s
     const int finishedCount = static_cast<int>(_finishedParticipants.size());
     for (std::size_t i = 0; i < playerIds.size(); ++i) {
         const PlayerUniqueId& id = playerIds[i];
-        const auto finished =
-            std::find_if(_finishedParticipants.begin(), _finishedParticipants.end(),
-                         [&](const ParticipantInfo& info) { return info.PlayerUniqueId == id; });
-        if (finished != _finishedParticipants.end()) {
+        const ParticipantInfo* finished =
+            FindFinishedEntry([&](const ParticipantInfo& info) { return info.PlayerUniqueId == id; });
+        if (finished != nullptr) {
             places[i] = finished->Place;
             continue;
         }

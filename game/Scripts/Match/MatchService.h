@@ -41,6 +41,7 @@ public:
     int FindPlayerPlace(const PlayerUniqueId& playerId) const override;
     // One reading and (at most) one sort of the racing planes for all of them.
     void FindPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const override;
+    int FindUserAndPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const override;
     void ResetPlaces() override { _finishedParticipants.clear(); }
     void StartGame() override;
     void FinishGame() override { State = EState::Inited; }
@@ -75,6 +76,13 @@ private:
     // the racing plane).
     template <class FinishedMatch, class RacingMatch>
     Found FindEntry(FinishedMatch&& finishedMatch, RacingMatch&& racingMatch) const;
+    template <class FinishedMatch>
+    const ParticipantInfo* FindFinishedEntry(FinishedMatch&& finishedMatch) const;
+    // The first racing plane that satisfies the predicate, in _racing as last sorted.
+    template <class RacingMatch>
+    Found FindRacingEntry(RacingMatch&& racingMatch) const;
+    // FindPlayerPlaces on _racing as last sorted.
+    void FindSortedPlayerPlaces(std::span<const PlayerUniqueId> playerIds, std::span<int> places) const;
     Found FindPlayerEntry(const PlayerUniqueId& playerId) const;
     static std::optional<ParticipantInfo> InfoOf(const Found& found);
 

@@ -83,9 +83,9 @@ TEST_F(MatchServiceTest, PlacesFollowMovesAndPlaneListChangesBetweenQueries) {
     EXPECT_EQ(_match->FindUserPlayerPlace(), 2);
 }
 
-// One query of several places answers each as its own query does: a finished plane (still in
-// the list under its id), planes level on distance, an unknown id; and it reads the planes anew,
-// so a move between two such queries reorders.
+// One query of several places (with the user's or without) answers each as its own query does:
+// a finished plane (still in the list under its id), planes level on distance, an unknown id;
+// and it reads the planes anew, so a move between two such queries reorders.
 TEST_F(MatchServiceTest, APlacesQueryGivesEveryPlaneThePlaceOfItsOwnQuery) {
     Plane(9, false, 100.0f);
     _rig.Engine.RunFrames(1);
@@ -103,6 +103,9 @@ TEST_F(MatchServiceTest, APlacesQueryGivesEveryPlaneThePlaceOfItsOwnQuery) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
             EXPECT_EQ(places[i], _match->FindPlayerPlace(ids[i])) << when << ", plane " << ids[i].Id;
         }
+        std::vector<int> withUser(ids.size(), -1);
+        EXPECT_EQ(_match->FindUserAndPlayerPlaces(ids, withUser), _match->FindUserPlayerPlace()) << when;
+        EXPECT_EQ(withUser, places) << when;
         return places;
     };
     const auto before = expectSameAsOneByOne("level planes");
@@ -128,6 +131,10 @@ TEST_F(MatchServiceTest, PlanesFinishInTheOrderTheyReachTheEndAndAreAnnounced) {
     ASSERT_TRUE(userInfo.has_value());
     EXPECT_EQ(userInfo->Place, 2) << "the user keeps its finish place";
     EXPECT_TRUE(userInfo->HasFinished);
+    const std::vector<PlayerUniqueId> ids{PlayerUniqueId(3), PlayerUniqueId(2)};
+    std::vector<int> places(ids.size());
+    EXPECT_EQ(_match->FindUserAndPlayerPlaces(ids, places), 2);
+    EXPECT_EQ(places, (std::vector<int>{3, 1}));
     EXPECT_EQ(_match->FindPlayerParticipantInfo(PlayerUniqueId(2))->BotConfig, _botConfig);
     EXPECT_EQ(PlaceOf(3), 3) << "racing planes rank after the finished ones";
     EXPECT_FALSE(_match->FindPlayerParticipantInfo(PlayerUniqueId(3))->HasFinished);

@@ -35,11 +35,6 @@ bool IsBot(const IAirplaneLogic& airplane) {
     return pilot != nullptr && pilot->BotConfig() != nullptr;
 }
 
-bool IsUser(const IAirplaneLogic& airplane) {
-    auto pilot = airplane.AirplanePilot();
-    return pilot != nullptr && pilot->IsUser();
-}
-
 }  // namespace
 
 GameScreenViewModel::GameScreenViewModel(
@@ -129,29 +124,51 @@ void GameScreenViewModel::HandleOnFixedUpdate(float) {
     } else {
         _userSpeed.SetValue(0.0f);
     }
-    _userPlace.SetValue(_matchService->FindUserPlayerPlace());
-    UpdateAirplaneWidgetModels();
+    const auto& airplanes = _airplaneService->GetAirplanesInner();
+    const bool hasUser = RankAirplanes(airplanes);
+    // The user's place and the markers' come from one reading of the standings.
+    _userPlace.SetValue(hasUser ? _matchService->FindUserAndPlayerPlaces(_markerIds, _markerPlaces)
+                                : _matchService->FindUserPlayerPlace());
+    UpdateAirplaneWidgetModels(airplanes, hasUser);
+}
+
+// The planes of the step from the hindmost to the foremost, planes level on distance in list
+// order; with a user plane among them, the bots' ids in that order. Says whether there is a
+// user plane.
+bool GameScreenViewModel::RankAirplanes(const std::vector<std::shared_ptr<IAirplaneLogic>>& airplanes) {
+    bool hasUser = false;
+    for (std::size_t i = 0; i < airplanes.size(); ++i) {
+        const IAirplaneLogic& airplane = *airplanes[i];
+        const auto pilot = airplane.AirplanePilot();
+        const bool isBot = pilot != nullptr && pilot->BotConfig() != nullptr;
+        hasUser = hasUser || (pilot != nullptr && pilot->IsUser());
+        _rankedAirplanes.push_back(
+            RankedAirplane{TraveledDistanceOf(airplane), static_cast<std::uint32_t>(i), airplane.PlayerId(), isBot});
+    }
+    std::sort(_rankedAirplanes.begin(), _rankedAirplanes.end(), [](const auto& a, const auto& b) {
+        return a.Distance < b.Distance || (a.Distance == b.Distance && a.Index < b.Index);
+    });
+    if (hasUser) {
+        for (const auto& ranked : _rankedAirplanes) {
+            if (ranked.IsBot) {
+                _markerIds.push_back(ranked.Id);
+            }
+        }
+        _markerPlaces.resize(_markerIds.size());
+    }
+    return hasUser;
 }
 
 // Markers follow the planes present in this step: new bots get a model, bots gone from the
 // race lose theirs, and while there is no user plane (the player's crash until the rebuild)
 // every marker goes, so none is made or updated then (it would go in the same step). Models
-// are updated (and new ones made) from the hindmost plane to the foremost, planes level on
-// distance in list order, with the places read for all of them at once (making a marker
-// moves no plane). The buffers are kept from step to step and emptied after use, holding no
-// plane between steps.
-void GameScreenViewModel::UpdateAirplaneWidgetModels() {
-    for (const auto& airplane : _airplaneService->GetAirplanesInner()) {
-        _rankedAirplanes.push_back(RankedAirplane{TraveledDistanceOf(*airplane), _rankedAirplanes.size(),
-                                                  airplane, airplane->PlayerId(), IsBot(*airplane)});
-    }
-    std::sort(_rankedAirplanes.begin(), _rankedAirplanes.end(), [](const auto& a, const auto& b) {
-        return a.Distance < b.Distance || (a.Distance == b.Distance && a.Index < b.Index);
-    });
-    const bool hasUser = std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
-                                     [](const auto& ranked) { return IsUser(*ranked.Airplane); });
+// are updated (and new ones made) in the order of _rankedAirplanes, with the places read
+// before for all of them at once (making a marker moves no plane). The buffers are kept from
+// step to step and emptied after use.
+void GameScreenViewModel::UpdateAirplaneWidgetModels(
+    const std::vector<std::shared_ptr<IAirplaneLogic>>& airplanes, bool hasUser) {
     if (hasUser) {
-        UpdateMarkers();
+        UpdateMarkers(airplanes);
     }
     for (const auto& key : _airplaneWidgetViewModels.Keys()) {
         const bool present = std::any_of(_rankedAirplanes.begin(), _rankedAirplanes.end(),
@@ -161,32 +178,25 @@ void GameScreenViewModel::UpdateAirplaneWidgetModels() {
         }
     }
     _rankedAirplanes.clear();
+    _markerIds.clear();
     for (const auto& key : _goneAirplaneIds) {
         AirplaneLogicDisposed(key);
     }
     _goneAirplaneIds.clear();
 }
 
-void GameScreenViewModel::UpdateMarkers() {
-    for (const auto& ranked : _rankedAirplanes) {
-        if (ranked.IsBot) {
-            _markerIds.push_back(ranked.Id);
-        }
-    }
-    _markerPlaces.resize(_markerIds.size());
-    _matchService->FindPlayerPlaces(_markerIds, _markerPlaces);
+void GameScreenViewModel::UpdateMarkers(const std::vector<std::shared_ptr<IAirplaneLogic>>& airplanes) {
     std::size_t marker = 0;
     for (const auto& ranked : _rankedAirplanes) {
         if (!ranked.IsBot) {
             continue;
         }
         if (!_airplaneWidgetViewModels.TryGetValue(ranked.Id, _marker)) {
-            AirplaneLogicCreated(ranked.Airplane);
+            AirplaneLogicCreated(airplanes[ranked.Index]);
             _marker = _airplaneWidgetViewModels.Get(ranked.Id);
         }
         _marker->HandleOnFixedUpdate(_markerPlaces[marker++]);
     }
-    _markerIds.clear();
     _marker.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,9 +70,10 @@ protected:
 
 private:
     void HandleOnFixedUpdate(float deltaTime);
-    void UpdateAirplaneWidgetModels();
+    bool RankAirplanes(const std::vector<std::shared_ptr<IAirplaneLogic>>& airplanes);
+    void UpdateAirplaneWidgetModels(const std::vector<std::shared_ptr<IAirplaneLogic>>& airplanes, bool hasUser);
     // Makes and steps the bots' markers of _rankedAirplanes (a user plane is present).
-    void UpdateMarkers();
+    void UpdateMarkers(const std::vector<std::shared_ptr<IAirplaneLogic>>& airplanes);
     bool IsClickAccepted();
     void RunThrottled(const Command& command);
     void RemoveFixedUpdate();
@@ -99,11 +101,10 @@ private:
     ReactiveTypes::ReactiveDictionary<PlayerUniqueId, std::shared_ptr<AirplaneWidgetViewModel>>
         _airplaneWidgetViewModels;
     // A plane of the step with its travelled distance, its place in the plane list, its id and
-    // whether a bot flies it.
+    // whether a bot flies it (small, so the sort moves little).
     struct RankedAirplane {
         float Distance = 0.0f;
-        std::size_t Index = 0;
-        std::shared_ptr<IAirplaneLogic> Airplane;
+        std::uint32_t Index = 0;
         PlayerUniqueId Id;
         bool IsBot = false;
     };
