@@ -21,12 +21,33 @@ bool IsValidFactor(float value) {
     return std::isfinite(value) && value >= 0.0f;
 }
 
+void RecordParameter(Detail::AudioWorld& world, std::uint64_t id, const std::string& name, float value,
+                     bool ignoreSeekSpeed) {
+    ZELVANE_AUDIO_RECORD(world, "SetParameter", world.InstanceName(id),
+                         fmt::format("{} {}{}", name, value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
+}
+
 AudioResult StoreParameter(Detail::AudioWorld& world, Instance& instance, std::uint64_t id,
                            const std::string& name, float value, bool ignoreSeekSpeed) {
     instance.parameters[name] = value;
-    ZELVANE_AUDIO_RECORD(world, "SetParameter", world.InstanceName(id),
-                         fmt::format("{} {}{}", name, value, ignoreSeekSpeed ? " ignoreSeekSpeed" : ""));
+    RecordParameter(world, id, name, value, ignoreSeekSpeed);
     return AudioResult::Ok;
+}
+
+// The entry of `instance.parameters` for parameter `index` of the event's declaration
+// `revision`, found (or made) once per declaration.
+float& ParameterSlot(Instance& instance, std::uint32_t revision, std::uint32_t index, const std::string& name,
+                     std::size_t count) {
+    auto& slots = instance.parameterSlots;
+    if (slots.revision != revision || slots.values.size() != count) {
+        slots.values.assign(count, nullptr);
+        slots.revision = revision;
+    }
+    float*& slot = slots.values[index];
+    if (slot == nullptr) {
+        slot = &instance.parameters[name];
+    }
+    return *slot;
 }
 
 }  // namespace
@@ -160,7 +181,9 @@ AudioResult AudioEventInstance::SetParameterById(AudioEventDescription::Paramete
         return AudioResult::ParameterNotFound;
     }
     // The id names a parameter of the event's current definition: no need to look it up again.
-    return StoreParameter(world, *instance, _id, names[id.index], value, ignoreSeekSpeed);
+    ParameterSlot(*instance, event.revision, id.index, names[id.index], names.size()) = value;
+    RecordParameter(world, _id, names[id.index], value, ignoreSeekSpeed);
+    return AudioResult::Ok;
 }
 
 AudioResult AudioEventInstance::SetParameterByName(const std::string& name, float value,

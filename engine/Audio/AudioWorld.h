@@ -34,6 +34,22 @@ struct AudioWorld {
         float playedSeconds = 0.0f;
         float fadeLeftSeconds = 0.0f;
         std::map<std::string, float> parameters;
+        // Where a set by id stores each parameter of the event's declaration `revision`:
+        // entries of `parameters`, which never loses one. A copy starts without them (its
+        // pointers would name the original's entries).
+        struct ParameterSlots {
+            std::uint32_t revision = 0;
+            std::vector<float*> values;
+
+            ParameterSlots() = default;
+            ParameterSlots(const ParameterSlots&) {}
+            ParameterSlots& operator=(const ParameterSlots&) {
+                values.clear();
+                return *this;
+            }
+            ~ParameterSlots() = default;
+        };
+        ParameterSlots parameterSlots;
     };
     struct Bus {
         std::string path;

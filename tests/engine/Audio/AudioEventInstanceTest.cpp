@@ -109,6 +109,13 @@ TEST_F(AudioEventInstanceTest, DeclaredEventAcceptsOnlyItsOwnParameters) {
     EXPECT_EQ(instance.SetParameterById(id, 0.9f), AudioResult::ParameterNotFound);
     instance.GetParameterByName("speed", value);
     EXPECT_EQ(value, 0.2f);
+    // The new declaration's ids store under their own names, though the parameters moved.
+    ASSERT_EQ(description.GetParameterIdByName("rpm", id), AudioResult::Ok);
+    EXPECT_EQ(instance.SetParameterById(id, 0.4f), AudioResult::Ok);
+    instance.GetParameterByName("speed", value);
+    EXPECT_EQ(value, 0.2f);
+    instance.GetParameterByName("rpm", value);
+    EXPECT_EQ(value, 0.4f);
 
     // A made-up event takes any name.
     auto lenient = Make("event:/anything");
