@@ -71,6 +71,16 @@ struct HalfTurn {
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
+    if (x == 0.0f && (y == 0.0f || z == 0.0f)) {
+        // A turn about y or z alone (most are): the products below with the two identities
+        // give that axis's quaternion as it stands, save that a zero sine comes out as +0.
+        const bool aboutY = y != 0.0f;
+        const HalfTurn turn(aboutY ? y : z);
+        if (std::isfinite(turn.sin) && std::isfinite(turn.cos)) {
+            const float sin = turn.sin == 0.0f ? 0.0f : turn.sin;
+            return aboutY ? Quaternion{0.0f, sin, 0.0f, turn.cos} : Quaternion{0.0f, 0.0f, sin, turn.cos};
+        }
+    }
     const HalfTurn hx(x);
     const HalfTurn hy(y);
     const HalfTurn hz(z);

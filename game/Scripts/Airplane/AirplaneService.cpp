@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include <fmt/format.h>
@@ -20,8 +21,12 @@ using KalvoraGames::Base::Log;
 
 namespace {
 
-std::shared_ptr<AirplaneLogic> AsAirplaneLogic(const std::shared_ptr<IAirplaneLogic>& logic) {
-    return std::dynamic_pointer_cast<AirplaneLogic>(logic);
+// The class is final, so the exact type test is the cast, without a walk of the hierarchy or
+// a copy of the pointer (asked of every plane in every step).
+const AirplaneLogic* AsAirplaneLogic(const IAirplaneLogic* logic) {
+    return logic != nullptr && typeid(*logic) == typeid(AirplaneLogic)
+               ? static_cast<const AirplaneLogic*>(logic)
+               : nullptr;
 }
 
 }  // namespace
@@ -238,7 +243,7 @@ void AirplaneService::HandleResolveCollisions(float deltaTime) {
     static_cast<void>(deltaTime);
     // A crash handler may dispose planes.
     _logicsSnapshot.ForEach(_logics, [&](const std::shared_ptr<IAirplaneLogic>& logic) {
-        const auto airplane = AsAirplaneLogic(logic);
+        const AirplaneLogic* airplane = AsAirplaneLogic(logic.get());
         if (airplane != nullptr && airplane->State() == EAirplaneLogicState::Inited &&
             airplane->PhysicsObstacleControllerCollidable()->RegisteredCollisionsCount() > 0) {
             _gameEvents->AirplaneCrashed().Emit(logic);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <exception>
 
 #include "foundation/Base/Runtime/Misc/Log.h"
@@ -68,23 +69,52 @@ TrackPointService::~TrackPointService() {
 
 void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<IAnimatedTransformController> controller,
                                               float interactDistanceNormalized, bool isOnlyForPlayer) {
-    _trackPoints.push_back(
+    AddPoint(
         std::make_unique<PlayAnimationPoint<IAnimatedTransformController, IAnimatedTransformService>>(
-            std::move(controller), interactDistanceNormalized, _animatedTransformService, isOnlyForPlayer));
+            std::move(controller), interactDistanceNormalized, _animatedTransformService, isOnlyForPlayer),
+        interactDistanceNormalized);
 }
 
 void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<IAnimatedComponentController> controller,
                                               float interactDistanceNormalized, bool isOnlyForPlayer) {
-    _trackPoints.push_back(
+    AddPoint(
         std::make_unique<PlayAnimationPoint<IAnimatedComponentController, IAnimatedComponentService>>(
-            std::move(controller), interactDistanceNormalized, _animatedComponentService, isOnlyForPlayer));
+            std::move(controller), interactDistanceNormalized, _animatedComponentService, isOnlyForPlayer),
+        interactDistanceNormalized);
 }
 
 void TrackPointService::AddPlayAnimationPoint(std::shared_ptr<ITrackFollowerController> controller,
                                               float interactDistanceNormalized, bool isOnlyForPlayer) {
-    _trackPoints.push_back(
-        std::make_unique<PlayAnimationPoint<ITrackFollowerController, ITrackFollowerService>>(
-            std::move(controller), interactDistanceNormalized, _trackFollowerService, isOnlyForPlayer));
+    AddPoint(std::make_unique<PlayAnimationPoint<ITrackFollowerController, ITrackFollowerService>>(
+                 std::move(controller), interactDistanceNormalized, _trackFollowerService, isOnlyForPlayer),
+             interactDistanceNormalized);
+}
+
+void TrackPointService::AddPoint(std::unique_ptr<ITrackPoint> point, float interactDistanceNormalized) {
+    _trackPoints.push_back(std::move(point));
+    _interactDistances.push_back(interactDistanceNormalized);
+    TakeUnreachedDistance(interactDistanceNormalized);
+}
+
+void TrackPointService::TakeUnreachedDistance(float interactDistanceNormalized) {
+    // A point never fires below its own progress, nor ever for one that is not a number.
+    if (std::isnan(interactDistanceNormalized)) {
+        return;
+    }
+    _anyUnreached = true;
+    if (interactDistanceNormalized < _lowestUnreachedDistance) {
+        _lowestUnreachedDistance = interactDistanceNormalized;
+    }
+}
+
+void TrackPointService::FindLowestUnreachedDistance() {
+    _lowestUnreachedDistance = std::numeric_limits<float>::infinity();
+    _anyUnreached = false;
+    for (std::size_t i = 0; i < _trackPoints.size(); ++i) {
+        if (!_trackPoints[i]->IsReached()) {
+            TakeUnreachedDistance(_interactDistances[i]);
+        }
+    }
 }
 
 bool TrackPointService::IsPlayer(const IAirplaneLogic& airplane) {
@@ -93,6 +123,9 @@ bool TrackPointService::IsPlayer(const IAirplaneLogic& airplane) {
 }
 
 void TrackPointService::HandleOnFixedUpdate(float) {
+    if (!_anyUnreached) {
+        return;
+    }
     // Playing a point may change the plane list.
     _airplanesSnapshot.ForEach(_airplaneService->GetAirplanesInner(), [&](const auto& airplane) {
         const auto physics = airplane->PhysicsController();
@@ -101,12 +134,17 @@ void TrackPointService::HandleOnFixedUpdate(float) {
         }
         const auto distanceNormalized =
             static_cast<float>(_trackService->GetTrackProgress(physics->TraveledDistance()));
+        if (!(distanceNormalized >= _lowestUnreachedDistance)) {
+            return;
+        }
+        bool reachedAny = false;
         for (std::size_t i = 0; i < _trackPoints.size(); ++i) {
             ITrackPoint& point = *_trackPoints[i];
             if (point.IsReached() || !point.IsPassed(distanceNormalized, *airplane)) {
                 continue;
             }
             point.SetReached();
+            reachedAny = true;
             try {
                 point.Play();
             } catch (const std::exception& exception) {
@@ -117,6 +155,9 @@ void TrackPointService::HandleOnFixedUpdate(float) {
                     exception);
             }
         }
+        if (reachedAny) {
+            FindLowestUnreachedDistance();
+        }
     });
 }
 
@@ -126,6 +167,8 @@ void TrackPointService::Dispose() {
     }
     _state = EState::Disposed;
     _trackPoints.clear();
+    _interactDistances.clear();
+    FindLowestUnreachedDistance();
     if (_fixedUpdateHandler != nullptr) {
         _gameLoopService->RemoveFixedUpdate(_fixedUpdateHandler);
         _fixedUpdateHandler = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,11 @@ public:
 
 private:
     void HandleOnFixedUpdate(float deltaTime);
+    void AddPoint(std::unique_ptr<ITrackPoint> point, float interactDistanceNormalized);
+    // The lowest progress at which an unreached point may fire: a plane short of it passes no
+    // point, and the points need not be asked; with none left to fire, no plane is looked at.
+    void FindLowestUnreachedDistance();
+    void TakeUnreachedDistance(float interactDistanceNormalized);
 
     std::shared_ptr<IGameLoopService> _gameLoopService;
     std::shared_ptr<IAnimatedTransformService> _animatedTransformService;
@@ -78,6 +84,10 @@ private:
     std::shared_ptr<ITrackService> _trackService;
     IGameLoopService::Handler _fixedUpdateHandler;
     std::vector<std::unique_ptr<ITrackPoint>> _trackPoints;
+    // Each point's progress to reach, by the point's index.
+    std::vector<float> _interactDistances;
+    float _lowestUnreachedDistance = std::numeric_limits<float>::infinity();
+    bool _anyUnreached = false;
     Base::ListSnapshot<std::shared_ptr<IAirplaneLogic>> _airplanesSnapshot;
     EState _state = EState::NotInited;
 };

@@ -70,7 +70,8 @@ TEST(QuaternionTest, EulerWithZeroAnglesIsTheLibrarysToTheBit) {
     };
     const float angles[][3] = {{0.0f, 0.0f, 0.0f},    {-0.0f, 0.0f, -0.0f},  {0.0f, 37.5f, 0.0f},
                                {0.0f, 0.0f, -12.25f}, {-0.0f, -90.0f, 0.0f}, {10.0f, 0.0f, 1e-30f},
-                               {0.0f, -0.0f, 200.0f}};
+                               {0.0f, -0.0f, 200.0f}, {0.0f, 1e-30f, -0.0f}, {-0.0f, 0.0f, 540.0f},
+                               {0.0f, -300.0f, 0.0f}};
     for (const auto& a : angles) {
         const Quaternion actual = Quaternion::Euler(a[0], a[1], a[2]);
         const Quaternion expected = reference(a[0], a[1], a[2]);

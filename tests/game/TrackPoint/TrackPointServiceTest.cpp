@@ -108,6 +108,23 @@ TEST_F(TrackPointServiceTest, PointsReachedTogetherFireInTheOrderAdded) {
     EXPECT_EQ(obstacles[2]->State(), EState::Paused);
 }
 
+TEST_F(TrackPointServiceTest, APointFiresWhenReachedWhateverTheOrderPointsWereAddedIn) {
+    auto plane = _rig.AddPlane(std::make_shared<UserPilot>());
+    plane->Physics->Traveled = 20.0f;
+    auto far = PausedObstacle();
+    _rig.TrackPoints->AddPlayAnimationPoint(far, 0.5f, false);
+    _rig.Engine.RunFixedSteps(1);
+    auto near = PausedObstacle();
+    _rig.TrackPoints->AddPlayAnimationPoint(near, 0.1f, false);
+    _rig.Engine.RunFixedSteps(1);
+    EXPECT_EQ(near->State(), EState::Playing) << "a point added below the others";
+    EXPECT_EQ(far->State(), EState::Paused);
+
+    plane->Physics->Traveled = 60.0f;
+    _rig.Engine.RunFixedSteps(1);
+    EXPECT_EQ(far->State(), EState::Playing) << "the next point once the lower one was reached";
+}
+
 TEST_F(TrackPointServiceTest, APointThatCannotPlayIsLoggedOnceAndNotRetried) {
     auto plane = _rig.AddPlane(std::make_shared<UserPilot>());
     plane->Physics->Traveled = 50.0f;

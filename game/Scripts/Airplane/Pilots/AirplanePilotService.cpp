@@ -79,11 +79,14 @@ void AirplanePilotService::DisposeAllPilots() {
 
 bool AirplanePilotService::CheckCounts() const {
     const bool fits = _botsConfig->BotsPerLevelPoolCount >= _botsConfig->BotsPerLevelCount;
-    Base::Log::Assert(
-        fits, fits ? ""
-                   : fmt::format("BotsConfig: BotsPerLevelCount {0} is more than BotsPerLevelPoolCount {1}; "
-                                 "the race gets {1} bots",
-                                 _botsConfig->BotsPerLevelCount, _botsConfig->BotsPerLevelPoolCount));
+    // Asserted only when it fails: the assert's caller names its member from the signature
+    // text, which costs more than the race step's own use of the count (asked every frame).
+    if (!fits) {
+        Base::Log::Assert(false,
+                          fmt::format("BotsConfig: BotsPerLevelCount {0} is more than "
+                                      "BotsPerLevelPoolCount {1}; the race gets {1} bots",
+                                      _botsConfig->BotsPerLevelCount, _botsConfig->BotsPerLevelPoolCount));
+    }
     return fits;
 }
 

@@ -22,11 +22,12 @@ void ObstacleViewBehaviour::OnUpdate(float) {
         return;
     }
     if (Engine::Transform* moved = layout->Transform.Get()) {
-        moved->SetPositionAndRotation(model->Position(), model->Rotation());
+        _poseWriter.Write(*moved, model->Position(), model->Rotation());
     }
 }
 
 void ObstacleViewBehaviour::DeInitializeInternal() {
+    _poseWriter.Forget();
     if (const auto& model = ViewModel()) {
         model->Dispose();
     }

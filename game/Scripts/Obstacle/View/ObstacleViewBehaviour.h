@@ -3,6 +3,7 @@
 #include "engine/Math/Vector3.h"
 #include "engine/Scene/Transform.h"
 #include "foundation/MVVM/Runtime/ViewBehaviour.h"
+#include "game/Scripts/Misc/WorldPoseWriter.h"
 #include "game/Scripts/Obstacle/View/IObstacleViewModel.h"
 #include "game/Scripts/Obstacle/View/ObstacleViewLayout.h"
 
@@ -23,6 +24,9 @@ protected:
     Engine::Task<> InitializeInternal() override { return Engine::Task<>::CompletedTask(); }
     // Disposes the model; the base then hands the layout back to the layout factory.
     void DeInitializeInternal() override;
+
+private:
+    WorldPoseWriter _poseWriter;
 };
 
 }  // namespace KalvoraGames::Zelvane
