@@ -12,6 +12,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Screen.h"
 #include "game/Scripts/Input/DragComponent.h"
+#include "game/Scripts/Misc/SharedConstants.h"
 #include "game/Scripts/Track/TrackViewLayout.h"
 #include "game/Scripts/UI/FinishScreen/FinishScreenViewLayout.h"
 #include "game/Scripts/UI/GameScreen/GameScreenViewLayout.h"
@@ -70,7 +71,7 @@ void AutoplayDriver::BeforeFrame() {
         GiveUp(fmt::format("level {}", _current.level), now);
         return;
     }
-    ScreenReader::ActiveObjects(_shown);
+    _shown.Refresh();
     switch (_phase) {
         case Phase::Lobby:
             InLobby(now, _shown);
@@ -86,8 +87,8 @@ void AutoplayDriver::BeforeFrame() {
     }
 }
 
-void AutoplayDriver::InLobby(float now, const ScreenReader::Objects& shown) {
-    if (ScreenReader::FindShown<GameScreenViewLayout>(shown) != nullptr) {
+void AutoplayDriver::InLobby(float now, ShownObjects& shown) {
+    if (shown.FindShown<GameScreenViewLayout>() != nullptr) {
         _phase = Phase::Race;
         _raceStart = now;
         _steering.Reset();
@@ -95,7 +96,7 @@ void AutoplayDriver::InLobby(float now, const ScreenReader::Objects& shown) {
         _looksSinceObstacles = kObstacleRefreshLooks;
         return;
     }
-    const auto* lobby = ScreenReader::FindShown<LobbyScreenViewLayout>(shown);
+    const auto* lobby = shown.FindShown<LobbyScreenViewLayout>();
     const bool tapped = _lastTap >= _phaseStart;
     if (!tapped && now - _phaseStart > kLobbyTimeout) {
         GiveUp("waiting for the lobby", now);
@@ -117,15 +118,15 @@ void AutoplayDriver::InLobby(float now, const ScreenReader::Objects& shown) {
     Tap(*point, now);
 }
 
-void AutoplayDriver::InRace(float now, const ScreenReader::Objects& shown) {
-    if (ScreenReader::FindShown<FinishScreenViewLayout>(shown) != nullptr) {
+void AutoplayDriver::InRace(float now, ShownObjects& shown) {
+    if (shown.FindShown<FinishScreenViewLayout>() != nullptr) {
         LiftFinger();
         _current.raceTime = now - _raceStart;
         _phase = Phase::Finish;
         _phaseStart = now;
         return;
     }
-    const auto* screen = ScreenReader::FindShown<GameScreenViewLayout>(shown);
+    const auto* screen = shown.FindShown<GameScreenViewLayout>();
     if (screen == nullptr) {
         return;  // between screens: keep the finger where it is
     }
@@ -138,7 +139,7 @@ void AutoplayDriver::InRace(float now, const ScreenReader::Objects& shown) {
     }
     const auto* drag = screen->DragComponent.Get();
     const auto* area = drag != nullptr ? drag->RectTransform() : nullptr;
-    const auto* track = ScreenReader::FindShown<TrackViewLayout>(shown);
+    const auto* track = shown.FindShown<TrackViewLayout>();
     const auto* spline = track != nullptr ? track->SplineComponent.Get() : nullptr;
     const auto* camera = ViewingCamera();
     if (area == nullptr || spline == nullptr || camera == nullptr) {
@@ -148,7 +149,8 @@ void AutoplayDriver::InRace(float now, const ScreenReader::Objects& shown) {
     _crashWatch.Look(cameraPosition, now);
     _current.crashes = _crashWatch.Crashes();
     if (++_looksSinceObstacles >= kObstacleRefreshLooks) {
-        _obstacles = RaceSteering::FindObstacles(shown);
+        _obstacles = RaceSteering::FindObstacles(
+            shown.OnLayer(KalvoraGames::Zelvane::SharedConstants::Layers::LevelObstacle));
         _looksSinceObstacles = 0;
     }
     const float fraction = _steering.Decide(cameraPosition, *spline, _obstacles);
@@ -159,8 +161,8 @@ void AutoplayDriver::InRace(float now, const ScreenReader::Objects& shown) {
     _fingerDown = true;
 }
 
-void AutoplayDriver::OnFinishScreen(float now, const ScreenReader::Objects& shown) {
-    const auto* finish = ScreenReader::FindShown<FinishScreenViewLayout>(shown);
+void AutoplayDriver::OnFinishScreen(float now, ShownObjects& shown) {
+    const auto* finish = shown.FindShown<FinishScreenViewLayout>();
     const bool tapped = _lastTap >= _phaseStart;
     if (finish == nullptr) {
         if (tapped) {

@@ -7,6 +7,7 @@
 #include "app/CrashWatch.h"
 #include "app/RaceSteering.h"
 #include "app/ScreenReader.h"
+#include "app/ShownObjects.h"
 #include "engine/Core/Ref.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
@@ -66,9 +67,9 @@ private:
     enum class Phase { Lobby, Race, Finish, Done };
 
     // Each phase reads the screen from the objects shown at this look.
-    void InLobby(float now, const ScreenReader::Objects& shown);
-    void InRace(float now, const ScreenReader::Objects& shown);
-    void OnFinishScreen(float now, const ScreenReader::Objects& shown);
+    void InLobby(float now, ShownObjects& shown);
+    void InRace(float now, ShownObjects& shown);
+    void OnFinishScreen(float now, ShownObjects& shown);
     void EndLevel(bool finished);
     void GiveUp(const std::string& what, float now);
     // A touch that begins now and ends in the next frame.
@@ -93,8 +94,9 @@ private:
 
     RaceSteering _steering;
     std::vector<RaceSteering::Obstacle> _obstacles;
-    // The objects shown at the current look (the list's room is kept from look to look).
-    ScreenReader::Objects _shown;
+    // The objects shown at the current look, kept from look to look while the scenes' trees
+    // stay the same.
+    ShownObjects _shown;
     int _looksSinceObstacles = 0;
     CrashWatch _crashWatch;
 };

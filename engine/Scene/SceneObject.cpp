@@ -24,6 +24,7 @@ std::shared_ptr<SceneObject> SceneObject::Create(std::string name, Transform* pa
     object->_transform = transform.get();
     object->AppendComponent(std::move(transform));
     if (parent != nullptr) {
+        SceneWorld::Instance().NoteHierarchyChange();
         parent->_children.push_back(object);
         object->_transform->_parent = parent;
     } else {
@@ -49,7 +50,10 @@ void SceneObject::SetLayer(int layer) {
         throw ArgumentException("SetLayer: layer " + std::to_string(layer) + " of '" + name() +
                                 "' is outside 0..31");
     }
-    _layer = layer;
+    if (_layer != layer) {
+        _layer = layer;
+        SceneWorld::Instance().NoteHierarchyChange();
+    }
 }
 
 bool SceneObject::activeInHierarchy() const {
@@ -116,11 +120,13 @@ void SceneObject::AttachComponent(std::shared_ptr<Component> component) {
 void SceneObject::AppendComponent(std::shared_ptr<Component> component) {
     _components.push_back(std::move(component));
     _lookups.clear();
+    SceneWorld::Instance().NoteHierarchyChange();
 }
 
 void SceneObject::RemoveComponent(const Component& component) {
     std::erase_if(_components, [&](const auto& c) { return c.get() == &component; });
     _lookups.clear();
+    SceneWorld::Instance().NoteHierarchyChange();
 }
 
 bool SceneObject::VisitSubtreeErased(bool includeInactive,

@@ -45,6 +45,7 @@ void SceneWorld::LogException(const std::exception_ptr& error) {
 }
 
 void SceneWorld::Reset() {
+    NoteHierarchyChange();
     auto scenes = _scenes;
     for (const auto& scene : scenes) {
         DestroyScene(*scene);
@@ -238,6 +239,7 @@ Scene& SceneWorld::CreationScene() {
 }
 
 void SceneWorld::AddRoot(Scene& scene, std::shared_ptr<SceneObject> object, int index) {
+    NoteHierarchyChange();
     object->_scene = &scene;
     if (index < 0 || index >= static_cast<int>(scene._roots.size())) {
         scene._roots.push_back(std::move(object));
@@ -253,6 +255,7 @@ std::shared_ptr<SceneObject> SceneWorld::RemoveRoot(Scene& scene, SceneObject& o
     if (it == roots.end()) {
         return object.SharedFromThis();
     }
+    NoteHierarchyChange();
     auto self = *it;
     roots.erase(it);
     object._scene = nullptr;
@@ -287,6 +290,7 @@ void SceneWorld::RefreshSubtree(SceneObject& object) {
     if (object.IsDestroyed()) {
         return;
     }
+    NoteHierarchyChange();
     auto components = object._components;  // hooks may add components; those refresh themselves
     for (const auto& component : components) {
         component->RefreshLifecycle();
@@ -301,6 +305,7 @@ void SceneWorld::DestroyObjectNow(SceneObject& object) {
     if (object.IsDestroyed() || object._destroying) {
         return;
     }
+    NoteHierarchyChange();
     std::vector<std::shared_ptr<SceneObject>> subtree;
     CollectSubtree(object, subtree);
     for (const auto& member : subtree) {
@@ -375,6 +380,7 @@ void SceneWorld::DestroyComponentNow(Component& component) {
 // ---- scenes ----
 
 Scene& SceneWorld::NewScene(const std::string& name) {
+    NoteHierarchyChange();
     auto scene = std::make_shared<Scene>(Scene::Passkey{}, name);
     scene->_isLoaded = true;
     _scenes.push_back(scene);
@@ -420,6 +426,7 @@ Scene& SceneWorld::BuildScene(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         UnloadAllForSingleLoad();
     }
+    NoteHierarchyChange();
     scene->_isLoaded = true;
     _scenes.push_back(scene);
     Scene* previous = _active;
@@ -437,6 +444,7 @@ Scene& SceneWorld::BuildScene(const std::string& name, LoadSceneMode mode) {
 }
 
 void SceneWorld::DestroyScene(Scene& scene) {
+    NoteHierarchyChange();
     scene._unloading = true;
     auto roots = scene._roots;
     for (const auto& root : roots) {
@@ -446,6 +454,7 @@ void SceneWorld::DestroyScene(Scene& scene) {
 }
 
 void SceneWorld::ForgetScene(Scene& scene) {
+    NoteHierarchyChange();
     scene._isLoaded = false;
     std::erase_if(_scenes, [&](const auto& s) { return s.get() == &scene; });
     if (_active == &scene) {
@@ -564,6 +573,7 @@ bool SceneWorld::IsLoaded(const Scene& scene) const {
 
 Scene& SceneWorld::DontDestroyOnLoadScene() {
     if (!_dontDestroyOnLoad) {
+        NoteHierarchyChange();
         _dontDestroyOnLoad =
             std::make_shared<Scene>(Scene::Passkey{}, SceneManager::kDontDestroyOnLoadSceneName);
         _dontDestroyOnLoad->_isLoaded = true;

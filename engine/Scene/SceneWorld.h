@@ -78,6 +78,13 @@ public:
     // Runs Awake/OnEnable/OnDisable over the subtree to match its current activation.
     void RefreshSubtree(SceneObject& object);
     std::uint64_t NextSequence() { return ++_sequence; }
+    // Moves whenever the loaded scenes' object trees may have changed: an object made or
+    // destroyed, activated or deactivated, reparented or moved among its siblings, its layer
+    // set, a component added or removed, a scene loaded or unloaded. What was found by a walk
+    // of the trees holds while the stamp is the one the walk began at (the objects' own
+    // values, such as a component's enabled flag, are not covered: read them afresh).
+    std::uint64_t hierarchyStamp() const noexcept { return _hierarchyStamp; }
+    void NoteHierarchyChange() noexcept { ++_hierarchyStamp; }
 
     // ---- used by SceneManager ----
     void SetBuilder(SceneManager::SceneBuilder builder) { _builder = std::move(builder); }
@@ -165,6 +172,7 @@ private:
     std::vector<PendingOperation> _operations;
     std::uint64_t _sequence = 0;
     std::uint64_t _handlerHandle = 0;
+    std::uint64_t _hierarchyStamp = 1;  // never 0, which a walk not yet made may keep
     int _frameCount = 0;
 };
 

@@ -365,6 +365,7 @@ void Transform::SetSiblingIndex(int index) {
     if (from == to) {
         return;
     }
+    SceneWorld::Instance().NoteHierarchyChange();
     auto self = siblings[static_cast<std::size_t>(from)];
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
