@@ -35,6 +35,12 @@ Quaternion FromBasis(const Vector3& right, const Vector3& up, const Vector3& for
     return Quaternion::Normalize(q);
 }
 
+// a * wa + b * wb, normalised.
+Quaternion Blend(const Quaternion& a, const Quaternion& b, float wa, float wb) {
+    return Quaternion::Normalize(
+        {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
+}
+
 Vector3 AnyPerpendicular(const Vector3& v) {
     const Vector3 helper = Mathf::Abs(v.x) < 0.9f ? Vector3::right() : Vector3::up();
     return Vector3::Cross(v, helper).normalized();
@@ -142,14 +148,15 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
         dot = -dot;
     }
     if (dot > 0.9995f) {
-        return LerpUnclamped(a, end, t);
+        // The lerp of a and end: their dot (the negated one's is the negation exactly) is
+        // positive, so the lerp's weight of end is t itself.
+        return Blend(a, end, 1.0f - t, t);
     }
     const float theta = std::acos(Mathf::Min(dot, 1.0f));
     const float sinTheta = std::sin(theta);
     const float wa = std::sin((1.0f - t) * theta) / sinTheta;
     const float wb = std::sin(t * theta) / sinTheta;
-    return Normalize(
-        {a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb});
+    return Blend(a, end, wa, wb);
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
@@ -158,9 +165,7 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
 
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    const float wa = 1.0f - t;
-    const float wb = t * sign;
-    return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
+    return Blend(a, b, 1.0f - t, t * sign);
 }
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {

@@ -16,22 +16,26 @@ bool Same(float a, float b) {
 
 void WorldPoseWriter::Write(Engine::Transform& transform, const Engine::Vector3& position,
                             const Engine::Quaternion& rotation) {
-    if (IsWritten(transform, position, rotation)) {
+    if (!IsLast(transform, position, rotation)) {
+        transform.SetPositionAndRotation(position, rotation);
+        _transform = &transform;
+        _position = position;
+        _rotation = rotation;
+        _stamp = 0;
+        return;
+    }
+    if (_stamp != 0 && transform.changeStamp() == _stamp) {
         return;
     }
     transform.SetPositionAndRotation(position, rotation);
-    _transform = &transform;
     _stamp = transform.changeStamp();
-    _position = position;
-    _rotation = rotation;
 }
 
-bool WorldPoseWriter::IsWritten(const Engine::Transform& transform, const Engine::Vector3& position,
-                                const Engine::Quaternion& rotation) const {
+bool WorldPoseWriter::IsLast(const Engine::Transform& transform, const Engine::Vector3& position,
+                             const Engine::Quaternion& rotation) const {
     return _transform == &transform && Same(position.x, _position.x) && Same(position.y, _position.y) &&
            Same(position.z, _position.z) && Same(rotation.x, _rotation.x) && Same(rotation.y, _rotation.y) &&
-           Same(rotation.z, _rotation.z) && Same(rotation.w, _rotation.w) &&
-           transform.changeStamp() == _stamp;
+           Same(rotation.z, _rotation.z) && Same(rotation.w, _rotation.w);
 }
 
 }  // namespace KalvoraGames::Zelvane
