@@ -429,7 +429,9 @@ void PhysicsWorld::SyncStructure() {
         if (body->_propertiesDirty) {
             ApplyBodyProperties(*body, Time::fixedDeltaTime());
         }
-        AddToBullet(*body);
+        if (!body->_inBullet) {
+            AddToBullet(*body);
+        }
     }
 }
 
@@ -474,7 +476,9 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
             }
         }
     }
-    AddToBullet(collider);
+    if (!collider._inBullet) {
+        AddToBullet(collider);
+    }
 }
 
 void PhysicsWorld::RebuildColliderShape(Collider& collider, const Vector3& scale) {

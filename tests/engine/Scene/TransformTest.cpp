@@ -33,6 +33,16 @@ void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
     EXPECT_NEAR(std::abs(Quaternion::Dot(actual, expected)), 1.0f, 1e-5f) << actual << " vs " << expected;
 }
 
+std::vector<std::uint32_t> Bits(const Vector3& v) {
+    return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+            std::bit_cast<std::uint32_t>(v.z)};
+}
+
+std::vector<std::uint32_t> QuaternionBits(const Quaternion& q) {
+    return {std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+            std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+}
+
 class TransformTest : public ::testing::Test {
 protected:
     TestEngine engine;
@@ -232,14 +242,6 @@ TEST_F(TransformTest, LazilyRefreshedWorldValuesEqualAFreshChainToTheBit) {
         to.SetLocalScale(from.localScale());
         to.SetLocalPositionAndRotation(from.localPosition(), from.localRotation());
     };
-    const auto bits = [](const Vector3& v) {
-        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
-                                          std::bit_cast<std::uint32_t>(v.z)};
-    };
-    const auto quaternionBits = [](const Quaternion& q) {
-        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
-                                          std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
-    };
     Chain chain = makeChain("cached");
     auto& root = chain.root->transform();
     auto& middle = chain.middle->transform();
@@ -252,16 +254,16 @@ TEST_F(TransformTest, LazilyRefreshedWorldValuesEqualAFreshChainToTheBit) {
         copyLocals(middle, fresh.middle->transform());
         copyLocals(leaf, fresh.leaf->transform());
         const Engine::Transform& expected = fresh.leaf->transform();
-        EXPECT_EQ(bits(leaf.position()), bits(expected.position()));
-        EXPECT_EQ(quaternionBits(leaf.rotation()), quaternionBits(expected.rotation()));
-        EXPECT_EQ(bits(leaf.TransformPoint(point)), bits(expected.TransformPoint(point)));
-        EXPECT_EQ(bits(leaf.InverseTransformPoint(point)), bits(expected.InverseTransformPoint(point)));
-        EXPECT_EQ(bits(leaf.TransformVector(point)), bits(expected.TransformVector(point)));
-        EXPECT_EQ(bits(leaf.lossyScale()), bits(expected.lossyScale()));
-        EXPECT_EQ(bits(middle.InverseTransformPoint(point)),
-                  bits(fresh.middle->transform().InverseTransformPoint(point)));
-        EXPECT_EQ(bits(middle.InverseTransformVector(point)),
-                  bits(fresh.middle->transform().InverseTransformVector(point)));
+        EXPECT_EQ(Bits(leaf.position()), Bits(expected.position()));
+        EXPECT_EQ(QuaternionBits(leaf.rotation()), QuaternionBits(expected.rotation()));
+        EXPECT_EQ(Bits(leaf.TransformPoint(point)), Bits(expected.TransformPoint(point)));
+        EXPECT_EQ(Bits(leaf.InverseTransformPoint(point)), Bits(expected.InverseTransformPoint(point)));
+        EXPECT_EQ(Bits(leaf.TransformVector(point)), Bits(expected.TransformVector(point)));
+        EXPECT_EQ(Bits(leaf.lossyScale()), Bits(expected.lossyScale()));
+        EXPECT_EQ(Bits(middle.InverseTransformPoint(point)),
+                  Bits(fresh.middle->transform().InverseTransformPoint(point)));
+        EXPECT_EQ(Bits(middle.InverseTransformVector(point)),
+                  Bits(fresh.middle->transform().InverseTransformVector(point)));
     };
     root.SetLocalPositionAndRotation({1, 2, 3}, Quaternion::Euler(10, 20, 30));
     middle.SetLocalScale({2, 0.5f, 3});
@@ -286,6 +288,34 @@ TEST_F(TransformTest, LazilyRefreshedWorldValuesEqualAFreshChainToTheBit) {
     (void)middle.InverseTransformPoint(point);
     middle.SetLocalPosition({9, 8, 7});
     check("the inverse after a move of its own transform");
+}
+
+// A pose set in world space becomes the local pose through the parent's inverse point and
+// rotation and a normalisation, which the transform works out inline: the bits must be those
+// of the public functions, a zero-length rotation included.
+TEST_F(TransformTest, WorldPoseSetUnderAParentIsItsInverseToTheBit) {
+    auto parent = SceneObject::Create("parent");
+    auto child = SceneObject::Create("child", &parent->transform());
+    Engine::Transform& p = parent->transform();
+    Engine::Transform& t = child->transform();
+    const std::vector<Quaternion> rotations = {Quaternion::Euler(10, 20, 30),
+                                               Quaternion(0.0f, 3.0f, -0.0f, 4.0f), Quaternion(0, 0, 0, 0),
+                                               Quaternion(1e-30f, 0, 0, 0)};
+    const Vector3 position{-1.25f, 0.0f, 7.5f};
+    for (const Quaternion& parentRotation : {Quaternion::identity(), Quaternion::Euler(-40, 15, 95)}) {
+        p.SetLocalPositionAndRotation({3, -2, 0.5f}, parentRotation);
+        p.SetLocalScale({2, 0.5f, -1});
+        for (const Quaternion& rotation : rotations) {
+            SCOPED_TRACE(::testing::Message() << "parent " << parentRotation << " rotation " << rotation);
+            t.SetPositionAndRotation(position, rotation);
+            EXPECT_EQ(Bits(t.localPosition()), Bits(p.InverseTransformPoint(position)));
+            EXPECT_EQ(QuaternionBits(t.localRotation()),
+                      QuaternionBits((Quaternion::Inverse(p.rotation()) * rotation).normalized()));
+            t.SetRotation(rotation);
+            EXPECT_EQ(QuaternionBits(t.localRotation()),
+                      QuaternionBits((Quaternion::Inverse(p.rotation()) * rotation).normalized()));
+        }
+    }
 }
 
 // The stamp lets readers skip unchanged transforms, so a missed change is a stale pose
