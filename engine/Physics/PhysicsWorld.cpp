@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Loop/EngineLoop.h"
@@ -51,6 +52,13 @@ btScalar DampingFor(float drag, float deltaTime) {
     }
     const double kept = std::max(0.0, 1.0 - static_cast<double>(drag) * deltaTime);
     return static_cast<btScalar>(1.0 - std::pow(kept, 1.0 / deltaTime));
+}
+
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z) &&
+           std::bit_cast<std::uint32_t>(a.w) == std::bit_cast<std::uint32_t>(b.w);
 }
 
 btTransform PoseWithCenter(const Vector3& position, const Quaternion& rotation, const Vector3& scale,
@@ -688,10 +696,20 @@ void PhysicsWorld::WriteBackPose(Rigidbody& body) {
     body._writtenRevision = body._poseRevision;
     const btTransform& pose = body._body->getWorldTransform();
     Transform& transform = body.transform();
-    transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), PoseRotation(body));
+    const Quaternion& rotation = PoseRotation(body);
+    if (transform.changeStamp() == body._writtenStamp && SameBits(rotation, body._writtenRotation)) {
+        // Nothing has touched the transform or its parents since the last write, and the
+        // rotation is the one written then (a body that cannot turn): the local rotation it
+        // would give is the one the transform holds, so only the position is set.
+        transform.SetPosition(FromBullet(pose.getOrigin()));
+    } else {
+        transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), rotation);
+        body._writtenRotation = rotation;
+    }
     body._syncedPosition = transform.position();
     body._syncedRotation = transform.rotation();
     body._syncedStamp = transform.changeStamp();
+    body._writtenStamp = body._syncedStamp;
 }
 
 const Quaternion& PhysicsWorld::PoseRotation(Rigidbody& body) {

@@ -117,6 +117,10 @@ private:
     // so that work done from an unchanged pose is not done again.
     std::uint64_t _poseRevision = 1;
     std::uint64_t _writtenRevision = 0;  // the pose revision the transform last got
+    // The rotation last written to the transform and its change stamp right after: while the
+    // stamp stays, the transform holds the local rotation that rotation gives.
+    Quaternion _writtenRotation;
+    std::uint64_t _writtenStamp = 0;
     // The rotation of the Bullet pose at a pose revision: the trigger placement before a step
     // and the write-back after the one before both need it.
     Quaternion _poseRotation;

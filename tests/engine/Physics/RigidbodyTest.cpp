@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -262,6 +263,38 @@ TEST_F(RigidbodyTest, SettingThePoseTeleportsAndMovingTheTransformCarriesTheBody
     engine.RunFixedSteps(1);
     ExpectNear(object->transform().position(), {-5, 0, kStep});
     ExpectNear(body->velocity(), {0, 0, 1});
+}
+
+// The write-back sets only the position of a transform nothing has touched since the last one
+// when the body's rotation is the one written then; a turn of the transform or of its parent
+// in between must still give the transform the body's rotation.
+TEST_F(RigidbodyTest, ABodyThatCannotTurnGivesItsRotationBackAfterItsTransformOrParentTurned) {
+    auto parent = Engine::SceneObject::Create("Parent");
+    auto object = Box("Body", 0, Vector3::zero());
+    object->transform().SetParent(&parent->transform());
+    auto* body = Body(*object);
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    body->SetVelocity({0, 0, 1});
+    engine.RunFixedSteps(3);
+    const Quaternion kept = body->rotation();
+    const auto expectKept = [&] {
+        EXPECT_NEAR(std::abs(Quaternion::Dot(object->transform().rotation(), kept)), 1.0f, 1e-6f);
+        ExpectNear(object->transform().position(), body->position());
+    };
+    expectKept();
+
+    // The body's own pose set in the same step outweighs the transform's.
+    object->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    body->SetRotation(kept);
+    engine.RunFixedSteps(1);
+    expectKept();
+
+    parent->transform().SetRotation(Quaternion::Euler(0, 0, 45));
+    body->SetRotation(kept);
+    engine.RunFixedSteps(1);
+    expectKept();
+    engine.RunFixedSteps(1);
+    expectKept();
 }
 
 TEST_F(RigidbodyTest, RefusesAMassThatIsNotPositive) {
