@@ -1,6 +1,8 @@
 #include "engine/UI/RectTransform.h"
 
 #include "engine/Scene/SceneObject.h"
+#include "engine/Scene/SceneWorld.h"
+#include "engine/Scene/Transform.h"
 #include "engine/Serialization/ComponentRegistry.h"
 #include "engine/Serialization/FieldVisitor.h"
 #include "engine/UI/Screen.h"
@@ -34,7 +36,41 @@ Rect RectTransform::rect() const {
     return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
 }
 
+void RectTransform::Changed() {
+    ++_fieldsRevision;
+    _stale = true;
+    MarkLaidOutStale();
+}
+
+void RectTransform::MarkLaidOutStale() const {
+    if (!isAttached()) {
+        return;
+    }
+    const Transform& transform = sceneObject().transform();
+    const int children = transform.childCount();
+    for (int i = 0; i < children; ++i) {
+        // Below an object without one, rectangles are laid out in the screen, not in this one.
+        if (const RectTransform* child = transform.GetChild(i).sceneObject().GetComponent<RectTransform>()) {
+            child->_stale = true;
+            child->MarkLaidOutStale();
+        }
+    }
+}
+
+bool RectTransform::KeptRectStands() const {
+    return _cached.valid && !_stale && _checkedStamp == SceneWorld::Instance().hierarchyStamp() &&
+           _checkedScreenWidth == Screen::width() && _checkedScreenHeight == Screen::height();
+}
+
 Rect RectTransform::WorldRect() const {
+    if (KeptRectStands()) {
+        return _cached.world;
+    }
+    // Checked now: the parents' rectangles come first, and none of them changes this.
+    _stale = false;
+    _checkedStamp = SceneWorld::Instance().hierarchyStamp();
+    _checkedScreenWidth = Screen::width();
+    _checkedScreenHeight = Screen::height();
     const RectTransform* parentRect = this->parentRect();
     Rect parent;
     std::uint64_t parentRevision = 0;
@@ -110,7 +146,7 @@ void RectTransform::Visit(FieldVisitor& visitor) {
     visitor("pivot", _pivot);
     visitor("anchoredPosition", _anchoredPosition);
     visitor("sizeDelta", _sizeDelta);
-    ++_fieldsRevision;  // loaded or copied in place
+    Changed();  // loaded or copied in place
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/Math/Rect.h"
@@ -57,11 +58,21 @@ private:
     // The parent's rectangle in screen space.
     Rect ParentWorldRect() const;
     static std::uint64_t NextRevision();
-    // Every authored value is set through here: a change makes the cached rectangle stale.
+    // Every authored value is set through here: a change makes the cached rectangle stale,
+    // and those laid out in it. The same value again (to the bit) changes nothing.
     void Set(Vector2& field, const Vector2& value) {
-        field = value;
-        ++_fieldsRevision;
+        if (std::bit_cast<std::uint32_t>(field.x) != std::bit_cast<std::uint32_t>(value.x) ||
+            std::bit_cast<std::uint32_t>(field.y) != std::bit_cast<std::uint32_t>(value.y)) {
+            field = value;
+            Changed();
+        }
     }
+    void Changed();
+    // Marks the rect transforms laid out in this one stale, and theirs.
+    void MarkLaidOutStale() const;
+    // Whether the cached rectangle still stands without asking the parents: nothing above it
+    // changed since it was last made or checked.
+    bool KeptRectStands() const;
 
     // The screen rectangle is kept from query to query while its inputs are the same: the
     // own values, the parent (and its rectangle's revision) or the screen size for a root.
@@ -77,6 +88,13 @@ private:
         bool valid = false;
     };
     mutable Cached _cached;
+    // A change of a rect transform marks every one laid out in it (children with a rect
+    // transform, theirs...) stale; while one is not, and the scenes' trees and the screen are
+    // as they were at its last check, its cached rectangle stands without a walk up its parents.
+    mutable bool _stale = true;
+    mutable std::uint64_t _checkedStamp = 0;
+    mutable int _checkedScreenWidth = 0;
+    mutable int _checkedScreenHeight = 0;
     // Moves each time the cached rectangle is made anew.
     mutable std::uint64_t _worldRevision = 0;
     std::uint64_t _fieldsRevision = 0;
