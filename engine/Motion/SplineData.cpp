@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/Math/Quaternion.h"
@@ -23,6 +24,53 @@ float Knot(const Vector3& from, const Vector3& to) {
     return static_cast<float>(std::pow(static_cast<double>((to - from).magnitude()), kCentripetalAlpha));
 }
 
+struct SegmentPlace {
+    std::size_t index;
+    float u;
+};
+
+// The segment (of `count`) a parameter lies on, and the parameter's place u (0..1) on it.
+// Inlined: the projection's probes call it 44 times a projection.
+[[gnu::always_inline]] inline SegmentPlace PlaceOnSegment(double parameter, std::size_t count) {
+    const int last = static_cast<int>(count) - 1;
+    // Parameters are rarely negative: truncation is the floor there, without its cost.
+    const int whole = static_cast<int>(parameter >= 0.0 ? parameter : std::floor(parameter));
+    const int index = std::clamp(whole, 0, last);
+    return {static_cast<std::size_t>(index), static_cast<float>(std::clamp(parameter - index, 0.0, 1.0))};
+}
+
+// No point of the chords in the sphere (center, radius) is nearer to `point` than the root of
+// this; `slack` is 1e-5 times the point's magnitude. Inlined: a projection bounds every block.
+[[gnu::always_inline]] inline double LowerBoundSquared(const Vector3& center, float radius,
+                                                       const Vector3& point, double slack) {
+    const double dx = static_cast<double>(point.x) - center.x;
+    const double dy = static_cast<double>(point.y) - center.y;
+    const double dz = static_cast<double>(point.z) - center.z;
+    const double gap = std::sqrt(dx * dx + dy * dy + dz * dz) - radius - slack;
+    return gap > 0.0 ? gap * gap : 0.0;
+}
+
+// Four float lanes (SSE on x86-64): each lane's operations are the scalar ones.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Load(const float (&values)[4]) {
+    Lanes lanes;
+    std::memcpy(&lanes, values, sizeof lanes);
+    return lanes;
+}
+
+void Store(const Vector3& v, float (&lanes)[4]) {
+    lanes[0] = v.x;
+    lanes[1] = v.y;
+    lanes[2] = v.z;
+    lanes[3] = 0.0f;
+}
+
+// x + y + z, added in that order as Vector3's sums are.
+float SumOfThree(const Lanes& lanes) {
+    return lanes[0] + lanes[1] + lanes[2];
+}
+
 double Distance(const Vector3& a, const Vector3& b) {
     const double dx = static_cast<double>(a.x) - b.x;
     const double dy = static_cast<double>(a.y) - b.y;
@@ -41,6 +89,8 @@ void SplineData::Build(std::span<const SplinePoint> points, bool closed, int sam
     _segments.clear();
     _table.clear();
     _blocks.clear();
+    _lanes.clear();
+    _chords.clear();
     if (n == 0) {
         return;
     }
@@ -109,6 +159,24 @@ void SplineData::Build(std::span<const SplinePoint> points, bool closed, int sam
     _length += Distance(previous, end);
     _table.push_back({_length, static_cast<double>(segmentCount), end});
     BuildBlocks();
+    BuildLanes();
+}
+
+void SplineData::BuildLanes() {
+    _lanes.resize(_segments.size());
+    for (std::size_t i = 0; i < _segments.size(); ++i) {
+        Store(_segments[i].a, _lanes[i].a);
+        Store(_segments[i].b, _lanes[i].b);
+        Store(_segments[i].c, _lanes[i].c);
+        Store(_segments[i].d, _lanes[i].d);
+    }
+    _chords.resize(_table.size() - 1);
+    for (std::size_t i = 0; i + 1 < _table.size(); ++i) {
+        const Vector3 step = _table[i + 1].position - _table[i].position;
+        Store(_table[i].position, _chords[i].start);
+        Store(step, _chords[i].step);
+        _chords[i].lengthSquared = step.sqrMagnitude();
+    }
 }
 
 void SplineData::BuildBlocks() {
@@ -132,15 +200,6 @@ void SplineData::BuildBlocks() {
         block.radius += 1e-3f + 1e-5f * (block.center.magnitude() + block.radius);
         _blocks.push_back(block);
     }
-}
-
-double SplineData::LowerBoundSquared(const ChordBlock& block, const Vector3& point) {
-    const double dx = static_cast<double>(point.x) - block.center.x;
-    const double dy = static_cast<double>(point.y) - block.center.y;
-    const double dz = static_cast<double>(point.z) - block.center.z;
-    // The point's own magnitude bounds the rounding of its distance to a chord.
-    const double gap = std::sqrt(dx * dx + dy * dy + dz * dz) - block.radius - 1e-5 * point.magnitude();
-    return gap > 0.0 ? gap * gap : 0.0;
 }
 
 double SplineData::WrapPercent(double percent) const {
@@ -228,12 +287,9 @@ double SplineData::DistanceAtParameter(double parameter) const {
 }
 
 const SplineData::Segment& SplineData::SegmentAt(double parameter, float& u) const {
-    const int last = static_cast<int>(_segments.size()) - 1;
-    // Parameters are rarely negative: truncation is the floor there, without its cost.
-    const int whole = static_cast<int>(parameter >= 0.0 ? parameter : std::floor(parameter));
-    const int index = std::clamp(whole, 0, last);
-    u = static_cast<float>(std::clamp(parameter - index, 0.0, 1.0));
-    return _segments[static_cast<std::size_t>(index)];
+    const SegmentPlace place = PlaceOnSegment(parameter, _segments.size());
+    u = place.u;
+    return _segments[place.index];
 }
 
 Vector3 SplineData::PositionOn(const Segment& s, float u) {
@@ -310,6 +366,52 @@ double SplineData::SquaredDistanceAt(double distance, std::size_t near, const Ve
     return (PositionAtParameter(ParameterBefore(clamped, UpperEntry(clamped, near))) - point).sqrMagnitude();
 }
 
+SplineData::RefineWindow SplineData::MakeRefineWindow(std::size_t first, std::size_t last,
+                                                      const Vector3& point) const {
+    RefineWindow window;
+    Store(point, window.point);
+    window.first = first;
+    window.count = last - first + 1;
+    for (std::size_t j = 0; j < window.count; ++j) {
+        window.distance[j] = _table[first + j].distance;
+        window.parameter[j] = _table[first + j].parameter;
+    }
+    for (std::size_t j = 0; j + 1 < window.count; ++j) {
+        window.span[j] = window.distance[j + 1] - window.distance[j];
+        window.parameterSpan[j] = window.parameter[j + 1] - window.parameter[j];
+    }
+    window.distance[window.count] = std::numeric_limits<double>::infinity();
+    return window;
+}
+
+double SplineData::SquaredDistanceIn(const RefineWindow& window, double distance,
+                                     const Vector3& point) const {
+    const double clamped = std::clamp(distance, 0.0, _length);
+    // The chord's upper entry, as UpperEntry finds it from `first` on; one outside the window
+    // (or a distance before it) is left to the table's lookup.
+    if (!(window.distance[0] <= clamped)) {
+        return SquaredDistanceAt(distance, window.first, point);
+    }
+    std::size_t upper = 1;
+    while (!(clamped < window.distance[upper])) {
+        ++upper;
+    }
+    if (upper == window.count) {
+        return SquaredDistanceAt(distance, window.first, point);
+    }
+    // ParameterBefore and PositionAtParameter, the same operations on the same values.
+    const std::size_t low = upper - 1;
+    const double span = window.span[low];
+    const double fraction = span > 0.0 ? (clamped - window.distance[low]) / span : 0.0;
+    const double parameter = window.parameter[low] + fraction * window.parameterSpan[low];
+    const SegmentPlace place = PlaceOnSegment(parameter, _lanes.size());
+    const SegmentLanes& s = _lanes[place.index];
+    const float u = place.u;
+    const Lanes position = Load(s.a) + (Load(s.b) + (Load(s.c) + Load(s.d) * u) * u) * u;
+    const Lanes offset = position - Load(window.point);
+    return SumOfThree(offset * offset);
+}
+
 double SplineData::Project(const Vector3& point, SplineSample& out) const {
     if (_table.size() < 2 || _length <= 0.0) {
         Evaluate(0.0, out);
@@ -318,6 +420,9 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     // Nearest chord of the table.
     std::size_t best = 0;
     double bestDistance = 0.0;
+    float targetLanes[4];
+    Store(point, targetLanes);
+    const Lanes target = Load(targetLanes);
     double bestSquared = std::numeric_limits<double>::infinity();
     // The block that may hold the nearest chord is searched first, so the far ones are passed
     // over; ties go to the lower index, as a scan of every chord in order would have it.
@@ -325,13 +430,17 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
         const std::size_t first = block * kBlockChords;
         const std::size_t last = std::min(first + kBlockChords, _table.size() - 1);
         for (std::size_t i = first; i < last; ++i) {
-            const Vector3& a = _table[i].position;
-            const Vector3 ab = _table[i + 1].position - a;
-            const float lengthSquared = ab.sqrMagnitude();
+            // The point nearest on the chord a + ab w, w = clamp(dot(point - a, ab) / |ab|^2):
+            // lane by lane the Vector3 operations, to the bit.
+            const ChordLanes& chord = _chords[i];
+            const Lanes a = Load(chord.start);
+            const Lanes ab = Load(chord.step);
+            const float lengthSquared = chord.lengthSquared;
             const float w = lengthSquared > 0.0f
-                                ? std::clamp(Vector3::Dot(point - a, ab) / lengthSquared, 0.0f, 1.0f)
+                                ? std::clamp(SumOfThree((target - a) * ab) / lengthSquared, 0.0f, 1.0f)
                                 : 0.0f;
-            const double squared = (a + ab * w - point).sqrMagnitude();
+            const Lanes offset = a + ab * w - target;
+            const double squared = SumOfThree(offset * offset);
             if (squared < bestSquared || (squared == bestSquared && i < best)) {
                 bestSquared = squared;
                 best = i;
@@ -345,8 +454,10 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     const bool keepBounds = _blocks.size() <= kStackBlocks;
     std::size_t nearestBlock = 0;
     double nearestBound = std::numeric_limits<double>::infinity();
+    // The point's own magnitude bounds the rounding of its distance to a chord.
+    const double slack = 1e-5 * point.magnitude();
     for (std::size_t block = 0; block < _blocks.size(); ++block) {
-        const double bound = LowerBoundSquared(_blocks[block], point);
+        const double bound = LowerBoundSquared(_blocks[block].center, _blocks[block].radius, point, slack);
         if (keepBounds) {
             bounds[block] = bound;
         }
@@ -357,7 +468,9 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     }
     searchBlock(nearestBlock);
     for (std::size_t block = 0; block < _blocks.size(); ++block) {
-        const double bound = keepBounds ? bounds[block] : LowerBoundSquared(_blocks[block], point);
+        const double bound =
+            keepBounds ? bounds[block]
+                       : LowerBoundSquared(_blocks[block].center, _blocks[block].radius, point, slack);
         if (block != nearestBlock && !(bound > bestSquared)) {
             searchBlock(block);
         }
@@ -365,31 +478,32 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     // Refine on the curve around it (golden-section search over the neighbouring chords). Every
     // distance tried lies at or past entry `first`, where the table lookups start.
     const std::size_t first = best > 0 ? best - 1 : 0;
-    double low = _table[first].distance;
-    double high = _table[std::min(best + 2, _table.size() - 1)].distance;
+    const RefineWindow window = MakeRefineWindow(first, std::min(best + 2, _table.size() - 1), point);
+    double low = window.distance[0];
+    double high = window.distance[window.count - 1];
     constexpr double kRatio = 0.6180339887498949;
     double x1 = high - kRatio * (high - low);
     double x2 = low + kRatio * (high - low);
-    double f1 = SquaredDistanceAt(x1, first, point);
-    double f2 = SquaredDistanceAt(x2, first, point);
+    double f1 = SquaredDistanceIn(window, x1, point);
+    double f2 = SquaredDistanceIn(window, x2, point);
     for (int i = 0; i < kRefineIterations; ++i) {
         if (f1 < f2) {
             high = x2;
             x2 = x1;
             f2 = f1;
             x1 = high - kRatio * (high - low);
-            f1 = SquaredDistanceAt(x1, first, point);
+            f1 = SquaredDistanceIn(window, x1, point);
         } else {
             low = x1;
             x1 = x2;
             f1 = f2;
             x2 = low + kRatio * (high - low);
-            f2 = SquaredDistanceAt(x2, first, point);
+            f2 = SquaredDistanceIn(window, x2, point);
         }
     }
     const double refined = 0.5 * (low + high);
     const double distance =
-        SquaredDistanceAt(refined, first, point) <= SquaredDistanceAt(bestDistance, first, point)
+        SquaredDistanceIn(window, refined, point) <= SquaredDistanceIn(window, bestDistance, point)
             ? refined
             : bestDistance;
     const double percent = std::clamp(distance / _length, 0.0, 1.0);

@@ -80,6 +80,34 @@ private:
         Vector3 center;
         float radius = 0.0f;
     };
+    // A segment's coefficients as four lanes each (the fourth 0), for the projection's probes:
+    // lane by lane the same float operations as PositionOn, so the same values to the bit.
+    struct SegmentLanes {
+        alignas(16) float a[4];
+        alignas(16) float b[4];
+        alignas(16) float c[4];
+        alignas(16) float d[4];
+    };
+    // A chord of the table (from entry i to i + 1) as lanes, for the projection's scan.
+    struct ChordLanes {
+        alignas(16) float start[4];
+        alignas(16) float step[4];  // entry i + 1 less entry i
+        float lengthSquared = 0.0f;
+    };
+    // The table entries a projection's refinement probes between, from entry `first` on (at
+    // most four, then an infinite distance that ends the search): each probe finds its chord
+    // among them without going back to the table.
+    struct RefineWindow {
+        static constexpr std::size_t kEntries = 5;
+        alignas(16) float point[4];  // the point projected, as lanes
+        std::size_t first = 0;
+        std::size_t count = 0;  // entries held, the end mark not counted
+        double distance[kEntries];
+        double parameter[kEntries];
+        // Entry j + 1 less entry j, as the lookup subtracts them.
+        double span[kEntries];
+        double parameterSpan[kEntries];
+    };
     static constexpr std::size_t kBlockChords = 16;
     // A projection keeps the blocks' bounds on the stack up to this many blocks (2048 chords).
     static constexpr std::size_t kStackBlocks = 128;
@@ -103,13 +131,17 @@ private:
     static Vector3 TangentOn(const Segment& segment, float u);
     Vector3 PositionAtParameter(double parameter) const;
     double SquaredDistanceAt(double distance, std::size_t near, const Vector3& point) const;
+    RefineWindow MakeRefineWindow(std::size_t first, std::size_t last, const Vector3& point) const;
+    // The same as SquaredDistanceAt(distance, window.first, point), for the window's point.
+    double SquaredDistanceIn(const RefineWindow& window, double distance, const Vector3& point) const;
+    void BuildLanes();
     void BuildBlocks();
-    // No point of the block's chords is nearer to `point` than the root of this.
-    static double LowerBoundSquared(const ChordBlock& block, const Vector3& point);
 
     std::vector<Segment> _segments;
     std::vector<TableEntry> _table;
     std::vector<ChordBlock> _blocks;
+    std::vector<SegmentLanes> _lanes;
+    std::vector<ChordLanes> _chords;
     SplinePoint _single;  // the point of a one-point spline
     int _pointCount = 0;
     bool _closed = false;

@@ -222,6 +222,26 @@ TEST(SplineDataTest, EvaluationFromAKeptEntryGivesTheSameSamples) {
     ExpectSameSample(kept, fresh, 0.25);
 }
 
+// The projection reads copies of the segments and chords made when the curve is built: a
+// rebuild that reuses the buffers (the same point count) projects onto the new curve, as a
+// spline built fresh from those points does.
+TEST(SplineDataTest, ProjectionAfterARebuildIsTheFreshSplinesToTheBit) {
+    SplineData rebuilt;
+    rebuilt.Build(Points({{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}}), false);
+    SplineSample sample;
+    rebuilt.Project({1, 0, 15}, sample);
+    const auto moved = Points({{50, 0, 0}, {60, 5, 10}, {55, 0, 20}, {70, -3, 30}});
+    rebuilt.Build(moved, false);
+    SplineData fresh;
+    fresh.Build(moved, false);
+    SplineSample expected;
+    for (const Vector3& point : {Vector3{1, 0, 15}, Vector3{58, 2, 12}, Vector3{80, 0, 40}}) {
+        const double percent = rebuilt.Project(point, sample);
+        EXPECT_EQ(percent, fresh.Project(point, expected)) << "point " << point;
+        ExpectSameSample(sample, expected, percent);
+    }
+}
+
 TEST(SplineDataTest, DegenerateSplinesGiveUsableSamples) {
     SplineSample sample;
     SplineData empty;
