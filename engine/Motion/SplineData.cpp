@@ -39,14 +39,16 @@ struct SegmentPlace {
     return {static_cast<std::size_t>(index), static_cast<float>(std::clamp(parameter - index, 0.0, 1.0))};
 }
 
-// No point of the chords in the sphere (center, radius) is nearer to `point` than the root of
-// this; `slack` is 1e-5 times the point's magnitude. Inlined: a projection bounds every block.
-[[gnu::always_inline]] inline double LowerBoundSquared(const Vector3& center, float radius,
-                                                       const Vector3& point, double slack) {
-    const double dx = static_cast<double>(point.x) - center.x;
-    const double dy = static_cast<double>(point.y) - center.y;
-    const double dz = static_cast<double>(point.z) - center.z;
-    const double gap = std::sqrt(dx * dx + dy * dy + dz * dz) - radius - slack;
+// No point of the block's chords is nearer to `point` than the root of this; `slack` is 1e-5
+// times the point's magnitude. Inlined: a projection bounds every block. (A template: the
+// block's type is private to SplineData.)
+template <typename Block>
+[[gnu::always_inline]] inline double LowerBoundSquared(const Block& block, const Vector3& point,
+                                                       double slack) {
+    const double dx = static_cast<double>(point.x) - block.x;
+    const double dy = static_cast<double>(point.y) - block.y;
+    const double dz = static_cast<double>(point.z) - block.z;
+    const double gap = std::sqrt(dx * dx + dy * dy + dz * dz) - block.radius - slack;
     return gap > 0.0 ? gap * gap : 0.0;
 }
 
@@ -79,6 +81,26 @@ double Distance(const Vector3& a, const Vector3& b) {
 }
 
 }  // namespace
+
+// The table entries a projection's refinement probes between, from entry `first` on (at most
+// four, then an infinite distance that ends the search), each chord with the segment its low
+// entry lies on: each probe finds its chord and segment here without going back to the table.
+struct SplineData::RefineWindow {
+    static constexpr std::size_t kEntries = 5;
+    alignas(16) float point[4];  // the point projected, as lanes
+    const SegmentLanes* lanes = nullptr;
+    std::size_t segmentCount = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;  // entries held, the end mark not counted
+    double distance[kEntries];
+    double parameter[kEntries];
+    // Entry j + 1 less entry j, as the lookup subtracts them.
+    double span[kEntries];
+    double parameterSpan[kEntries];
+    // The segment of entry j's parameter, and that segment's index + 1.
+    std::size_t segment[kEntries];
+    double segmentEnd[kEntries];
+};
 
 void SplineData::Build(std::span<const SplinePoint> points, bool closed, int samplesPerSegment) {
     const int samples = std::max(1, samplesPerSegment);
@@ -190,15 +212,14 @@ void SplineData::BuildBlocks() {
             low = Vector3::Min(low, _table[i].position);
             high = Vector3::Max(high, _table[i].position);
         }
-        ChordBlock block;
-        block.center = (low + high) * 0.5f;
+        const Vector3 center = (low + high) * 0.5f;
+        float radius = 0.0f;
         for (std::size_t i = first; i <= last; ++i) {
-            block.radius =
-                std::max(block.radius, static_cast<float>(Distance(block.center, _table[i].position)));
+            radius = std::max(radius, static_cast<float>(Distance(center, _table[i].position)));
         }
         // Float rounding of the centre, the radius and a chord's distance, with room to spare.
-        block.radius += 1e-3f + 1e-5f * (block.center.magnitude() + block.radius);
-        _blocks.push_back(block);
+        radius += 1e-3f + 1e-5f * (center.magnitude() + radius);
+        _blocks.push_back({center.x, center.y, center.z, radius});
     }
 }
 
@@ -379,13 +400,19 @@ SplineData::RefineWindow SplineData::MakeRefineWindow(std::size_t first, std::si
     for (std::size_t j = 0; j + 1 < window.count; ++j) {
         window.span[j] = window.distance[j + 1] - window.distance[j];
         window.parameterSpan[j] = window.parameter[j + 1] - window.parameter[j];
+        window.segment[j] = PlaceOnSegment(window.parameter[j], _lanes.size()).index;
+        window.segmentEnd[j] = static_cast<double>(window.segment[j]) + 1.0;
     }
+    window.lanes = _lanes.data();
+    window.segmentCount = _lanes.size();
     window.distance[window.count] = std::numeric_limits<double>::infinity();
     return window;
 }
 
-double SplineData::SquaredDistanceIn(const RefineWindow& window, double distance,
-                                     const Vector3& point) const {
+// Inlined into the projection's search, its only caller.
+[[gnu::always_inline]] inline double SplineData::SquaredDistanceIn(const RefineWindow& window,
+                                                                   double distance,
+                                                                   const Vector3& point) const {
     const double clamped = std::clamp(distance, 0.0, _length);
     // The chord's upper entry, as UpperEntry finds it from `first` on; one outside the window
     // (or a distance before it) is left to the table's lookup.
@@ -404,8 +431,15 @@ double SplineData::SquaredDistanceIn(const RefineWindow& window, double distance
     const double span = window.span[low];
     const double fraction = span > 0.0 ? (clamped - window.distance[low]) / span : 0.0;
     const double parameter = window.parameter[low] + fraction * window.parameterSpan[low];
-    const SegmentPlace place = PlaceOnSegment(parameter, _lanes.size());
-    const SegmentLanes& s = _lanes[place.index];
+    // Not below the chord's low entry, so on its segment unless rounded onto the next one's
+    // start: there the truncation gives the low entry's segment (within 0..last) and u lies in
+    // 0..1 (exact, by Sterbenz), as PlaceOnSegment finds them.
+    const SegmentPlace place =
+        parameter < window.segmentEnd[low]
+            ? SegmentPlace{window.segment[low],
+                           static_cast<float>(parameter - static_cast<double>(window.segment[low]))}
+            : PlaceOnSegment(parameter, window.segmentCount);
+    const SegmentLanes& s = window.lanes[place.index];
     const float u = place.u;
     const Lanes position = Load(s.a) + (Load(s.b) + (Load(s.c) + Load(s.d) * u) * u) * u;
     const Lanes offset = position - Load(window.point);
@@ -457,7 +491,7 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     // The point's own magnitude bounds the rounding of its distance to a chord.
     const double slack = 1e-5 * point.magnitude();
     for (std::size_t block = 0; block < _blocks.size(); ++block) {
-        const double bound = LowerBoundSquared(_blocks[block].center, _blocks[block].radius, point, slack);
+        const double bound = LowerBoundSquared(_blocks[block], point, slack);
         if (keepBounds) {
             bounds[block] = bound;
         }
@@ -468,9 +502,7 @@ double SplineData::Project(const Vector3& point, SplineSample& out) const {
     }
     searchBlock(nearestBlock);
     for (std::size_t block = 0; block < _blocks.size(); ++block) {
-        const double bound =
-            keepBounds ? bounds[block]
-                       : LowerBoundSquared(_blocks[block].center, _blocks[block].radius, point, slack);
+        const double bound = keepBounds ? bounds[block] : LowerBoundSquared(_blocks[block], point, slack);
         if (block != nearestBlock && !(bound > bestSquared)) {
             searchBlock(block);
         }

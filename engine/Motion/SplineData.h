@@ -76,9 +76,12 @@ private:
     // its radius widened past rounding: a projection skips the chords of a sphere that holds
     // no point nearer than the best chord found so far, which finds the same chord as trying
     // every one.
+    // Kept as doubles (the float values built, converted exactly), as the bounds read them.
     struct ChordBlock {
-        Vector3 center;
-        float radius = 0.0f;
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+        double radius = 0.0;
     };
     // A segment's coefficients as four lanes each (the fourth 0), for the projection's probes:
     // lane by lane the same float operations as PositionOn, so the same values to the bit.
@@ -94,20 +97,8 @@ private:
         alignas(16) float step[4];  // entry i + 1 less entry i
         float lengthSquared = 0.0f;
     };
-    // The table entries a projection's refinement probes between, from entry `first` on (at
-    // most four, then an infinite distance that ends the search): each probe finds its chord
-    // among them without going back to the table.
-    struct RefineWindow {
-        static constexpr std::size_t kEntries = 5;
-        alignas(16) float point[4];  // the point projected, as lanes
-        std::size_t first = 0;
-        std::size_t count = 0;  // entries held, the end mark not counted
-        double distance[kEntries];
-        double parameter[kEntries];
-        // Entry j + 1 less entry j, as the lookup subtracts them.
-        double span[kEntries];
-        double parameterSpan[kEntries];
-    };
+    // The table entries around the chord a projection found, for its refinement's probes.
+    struct RefineWindow;
     static constexpr std::size_t kBlockChords = 16;
     // A projection keeps the blocks' bounds on the stack up to this many blocks (2048 chords).
     static constexpr std::size_t kStackBlocks = 128;
