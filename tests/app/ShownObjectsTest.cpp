@@ -64,11 +64,12 @@ TEST_F(ShownObjectsTest, AKeptLookFollowsEveryChangeOfTheTrees) {
         {"component added", [&] { b->AddComponent<Engine::Canvas>(); }},
         {"component destroyed", [&] { Engine::DestroyImmediate(b->GetComponent<Engine::Canvas>()); }},
         {"component added again", [&] { a->AddComponent<Engine::Canvas>(); }},
-        {"destroyed", [&] { Engine::DestroyImmediate(a); }},
+        // b lies under a by now: it goes first, or a's destruction would take it along.
         {"destroyed at the frame's end", [&] {
              Engine::Destroy(b);
              engine.RunFrames(1);
          }},
+        {"destroyed", [&] { Engine::DestroyImmediate(a); }},
     };
     for (const auto& [change, apply] : changes) {
         apply();
