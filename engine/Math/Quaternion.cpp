@@ -176,26 +176,9 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& rotation) {
-    const float sqrLength = Dot(rotation, rotation);
-    if (sqrLength == 0.0f) {
-        return identity();
-    }
-    const float k = 1.0f / sqrLength;
-    return {-rotation.x * k, -rotation.y * k, -rotation.z * k, rotation.w * k};
-}
-
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float dot = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
     return dot > 0.999999f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const float length = std::sqrt(Dot(q, q));
-    if (!(length > 1e-20f) || !std::isfinite(length)) {
-        return identity();
-    }
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
 }
 
 Vector3 Quaternion::eulerAngles() const {

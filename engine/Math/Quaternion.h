@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <iosfwd>
 #include <string>
 
@@ -96,5 +97,23 @@ struct Quaternion {
 
 Vector3 operator*(const Quaternion& rotation, const Vector3& point);
 std::ostream& operator<<(std::ostream& out, const Quaternion& q);
+
+// Inline: every pose set normalises its rotation, and a child's takes its parent's inverse.
+inline Quaternion Quaternion::Inverse(const Quaternion& rotation) {
+    const float sqrLength = Dot(rotation, rotation);
+    if (sqrLength == 0.0f) {
+        return identity();
+    }
+    const float k = 1.0f / sqrLength;
+    return {-rotation.x * k, -rotation.y * k, -rotation.z * k, rotation.w * k};
+}
+
+inline Quaternion Quaternion::Normalize(const Quaternion& q) {
+    const float length = std::sqrt(Dot(q, q));
+    if (!(length > 1e-20f) || !std::isfinite(length)) {
+        return identity();
+    }
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
 
 }  // namespace Engine

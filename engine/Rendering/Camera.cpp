@@ -174,8 +174,9 @@ const Matrix4x4& Camera::WorldToCamera() const {
     if (!_viewInverse.valid || !SamePose(position, rotation, _viewInverse.position, _viewInverse.rotation)) {
         _viewInverse =
             ViewInverse{position, rotation, CameraToWorld(position, rotation).inverse(), stamp, true};
+    } else {
+        _viewInverse.stamp = stamp;  // the same pose under a new stamp
     }
-    _viewInverse.stamp = stamp;
     return _viewInverse.worldToCamera;
 }
 

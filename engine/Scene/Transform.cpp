@@ -22,26 +22,6 @@ Vector3 SafeDivide(const Vector3& value, const Vector3& divisor) {
     return {SafeDivide(value.x, divisor.x), SafeDivide(value.y, divisor.y), SafeDivide(value.z, divisor.z)};
 }
 
-// Quaternion::Normalize and Quaternion::Inverse with the same sums, inlined here: every pose
-// set on a child normalises and takes its parent's inverse rotation, and the calls cost more
-// than the arithmetic.
-Quaternion Unit(const Quaternion& q) {
-    const float length = std::sqrt(Quaternion::Dot(q, q));
-    if (!(length > 1e-20f) || !std::isfinite(length)) {
-        return Quaternion::identity();
-    }
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
-}
-
-Quaternion InverseOf(const Quaternion& q) {
-    const float sqrLength = Quaternion::Dot(q, q);
-    if (sqrLength == 0.0f) {
-        return Quaternion::identity();
-    }
-    const float k = 1.0f / sqrLength;
-    return {-q.x * k, -q.y * k, -q.z * k, q.w * k};
-}
-
 }  // namespace
 
 Transform::Transform() = default;
@@ -147,7 +127,7 @@ void Transform::RefreshScale() const {
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    const Quaternion unit = Unit(rotation);
+    const Quaternion unit = rotation.normalized();
     if (!Identical(unit, _localRotation)) {
         _localRotation = unit;
         Changed(true);
@@ -160,7 +140,7 @@ void Transform::SetLocalEulerAngles(const Vector3& euler) {
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     // One walk over the subtree for both values.
-    const Quaternion unit = Unit(rotation);
+    const Quaternion unit = rotation.normalized();
     const bool moved = !Identical(position, _localPosition);
     const bool turned = !Identical(unit, _localRotation);
     _localPosition = position;
@@ -175,7 +155,7 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(_parent != nullptr ? InverseOf(_parent->rotation()) * rotation : rotation);
+    SetLocalRotation(_parent != nullptr ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation);
 }
 
 void Transform::SetEulerAngles(const Vector3& euler) {
@@ -192,7 +172,7 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     parent.EnsureInverse();
     const Vector3 local = parent._invertible ? parent.ApplyInverse(position - parent._worldPosition)
                                              : parent.InverseTransformPoint(position);
-    SetLocalPositionAndRotation(local, InverseOf(parent.rotation()) * rotation);
+    SetLocalPositionAndRotation(local, Quaternion::Inverse(parent.rotation()) * rotation);
 }
 
 Vector3 Transform::forward() const {

@@ -82,7 +82,7 @@ void MatchService::HandleOnUpdate(float deltaTime) {
         return;
     }
     // The finish handlers may change the plane list.
-    _airplanesSnapshot.ForEach(_airplaneService->GetAirplanesInner(), [&](const auto& airplane) {
+    _airplanesSnapshot.ForEach(airplanes, [&](const auto& airplane) {
         if (!_airplaneService->IsFinishReached(*airplane)) {
             return;
         }
